@@ -1,0 +1,176 @@
+#include "platform/Database.h"
+
+#include <QSqlError>
+
+namespace {
+
+// Prepared statements are kept by their text so that a statement run once per word does not
+// pay for parsing every time. The texts differ only by table name, so the set stays small;
+// the bound keeps a runaway caller from growing it without end.
+constexpr int MaxCachedStatements = 128;
+
+QString ErrorText(const QSqlError &error)
+{
+    QString text = error.databaseText();
+    if (text.isEmpty())
+        text = error.driverText();
+    if (text.isEmpty())
+        text = error.text();
+    return text;
+}
+
+} // namespace
+
+DatabaseError::DatabaseError(const QString &message, const QString &statement)
+    : std::runtime_error(message.toStdString()), message_(message), statement_(statement)
+{
+}
+
+Database::Database(const QString &filePath)
+    : filePath_(filePath),
+      connectionName_(QStringLiteral("quillmoor-%1").arg(reinterpret_cast<quintptr>(this), 0, 16))
+{
+}
+
+Database::~Database()
+{
+    if (current_)
+        current_->finish();
+    current_ = nullptr;
+    if (opened_) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+            if (inTransaction_)
+                db.rollback();
+            DropStatements();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connectionName_);
+    }
+}
+
+void Database::DropStatements()
+{
+    current_ = nullptr;
+    statements_.clear();
+}
+
+void Database::EnsureOpen()
+{
+    if (opened_)
+        return;
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        throw DatabaseError(QStringLiteral("The SQLite driver for Qt is not installed."));
+    QSqlDatabase db = QSqlDatabase::contains(connectionName_)
+                          ? QSqlDatabase::database(connectionName_, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    db.setDatabaseName(filePath_);
+    if (!db.open())
+        throw DatabaseError(QStringLiteral("Cannot open the database \"%1\": %2").arg(filePath_, ErrorText(db.lastError())));
+    opened_ = true;
+    // A file that is not a database only shows itself when it is first read.
+    QSqlQuery probe(db);
+    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        const QString why = ErrorText(probe.lastError());
+        probe.finish();
+        db.close();
+        opened_ = false;
+        throw DatabaseError(QStringLiteral("The database \"%1\" cannot be read: %2").arg(filePath_, why));
+    }
+}
+
+void Database::EnsureTransaction()
+{
+    if (inTransaction_)
+        return;
+    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+    if (!db.transaction())
+        throw DatabaseError(QStringLiteral("Cannot begin a transaction: %1").arg(ErrorText(db.lastError())));
+    inTransaction_ = true;
+}
+
+QSqlQuery &Database::Prepared(const QString &sql)
+{
+    auto found = statements_.find(sql);
+    if (found != statements_.end())
+        return **found;
+    if (statements_.size() >= MaxCachedStatements)
+        DropStatements();
+    auto query = std::make_shared<QSqlQuery>(QSqlDatabase::database(connectionName_, false));
+    query->setForwardOnly(true);
+    if (!query->prepare(sql))
+        throw DatabaseError(ErrorText(query->lastError()), sql);
+    statements_.insert(sql, query);
+    return *query;
+}
+
+void Database::Run(QSqlQuery &query, const QString &sql, const QVariantList &values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
+    if (!query.exec()) {
+        const QString why = ErrorText(query.lastError());
+        query.finish();
+        throw DatabaseError(why, sql);
+    }
+}
+
+void Database::Execute(const QString &sql, const QVariantList &values)
+{
+    Close();
+    EnsureOpen();
+    EnsureTransaction();
+    QSqlQuery &query = Prepared(sql);
+    Run(query, sql, values);
+    query.finish();
+}
+
+QSqlQuery &Database::Open(const QString &sql, const QVariantList &values)
+{
+    Close();
+    EnsureOpen();
+    EnsureTransaction();
+    QSqlQuery &query = Prepared(sql);
+    Run(query, sql, values);
+    current_ = &query;
+    return query;
+}
+
+QVariant Database::Scalar(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery &query = Open(sql, values);
+    QVariant result;
+    if (query.next())
+        result = query.value(0);
+    Close();
+    return result;
+}
+
+void Database::Close()
+{
+    if (current_)
+        current_->finish();
+    current_ = nullptr;
+}
+
+void Database::Commit()
+{
+    Close();
+    if (!inTransaction_)
+        return;
+    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+    if (!db.commit())
+        throw DatabaseError(QStringLiteral("Cannot commit: %1").arg(ErrorText(db.lastError())));
+    inTransaction_ = false;
+}
+
+void Database::Rollback()
+{
+    Close();
+    if (!inTransaction_)
+        return;
+    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+    inTransaction_ = false;
+    if (!db.rollback())
+        throw DatabaseError(QStringLiteral("Cannot roll back: %1").arg(ErrorText(db.lastError())));
+}

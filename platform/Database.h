@@ -1,0 +1,67 @@
+#pragma once
+// The program's one database session: one SQLite connection, one transaction and one
+// statement at a time. The connection opens with the first statement; the transaction is
+// begun by the first statement after a commit and rolled back when the session ends, so a
+// change that nobody committed never reaches the file. Every failure throws DatabaseError.
+// Values always travel as bound parameters; only table names from fixed tables are ever
+// part of the statement text.
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+#include <memory>
+#include <stdexcept>
+
+class DatabaseError : public std::runtime_error {
+public:
+    DatabaseError(const QString &message, const QString &statement = {});
+    QString Message() const { return message_; }
+    QString Statement() const { return statement_; }
+
+private:
+    QString message_;
+    QString statement_;
+};
+
+class Database {
+public:
+    explicit Database(const QString &filePath);
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    // Runs a statement that returns no rows.
+    void Execute(const QString &sql, const QVariantList &values = {});
+    // Runs a statement that returns rows and leaves the query on them: step with next()
+    // until it returns false. The query stays open until Close() or the next statement.
+    QSqlQuery &Open(const QString &sql, const QVariantList &values = {});
+    // Runs a query and returns its first column of the first row, or an invalid QVariant.
+    QVariant Scalar(const QString &sql, const QVariantList &values = {});
+    // Closes the open query, if any.
+    void Close();
+
+    void Commit();
+    void Rollback();
+    bool InTransaction() const { return inTransaction_; }
+    bool IsOpen() const { return opened_; }
+
+    QString FilePath() const { return filePath_; }
+    QString ConnectionName() const { return connectionName_; }
+
+private:
+    void EnsureOpen();
+    void EnsureTransaction();
+    QSqlQuery &Prepared(const QString &sql);
+    void Run(QSqlQuery &query, const QString &sql, const QVariantList &values);
+    void DropStatements();
+
+    QString filePath_;
+    QString connectionName_;
+    bool opened_ = false;
+    bool inTransaction_ = false;
+    QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
+    QSqlQuery *current_ = nullptr;
+};

@@ -1,0 +1,196 @@
+#include "platform/IniFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+bool SameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool IsCommentOrBlank(const QString &trimmed)
+{
+    return trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'#');
+}
+
+} // namespace
+
+IniFile::IniFile(const QString &fileName) : fileName_(fileName)
+{
+    QFile file(fileName_);
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        readError_ = file.errorString();
+        return;
+    }
+    Parse(file.readAll());
+}
+
+void IniFile::Parse(const QByteArray &data)
+{
+    QByteArray text = data;
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text.remove(0, 3);
+    sections_.push_back(Section{});
+    for (QByteArray raw : text.split('\n')) {
+        if (raw.endsWith('\r'))
+            raw.chop(1);
+        const QString line = QString::fromUtf8(raw);
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
+            sections_.push_back(Section{raw, trimmed.mid(1, trimmed.size() - 2).trimmed(), {}});
+            continue;
+        }
+        Line entry{raw, {}, {}};
+        const int eq = line.indexOf(u'=');
+        if (eq >= 0 && !IsCommentOrBlank(trimmed)) {
+            entry.key = line.left(eq).trimmed();
+            entry.value = line.mid(eq + 1).trimmed();
+        }
+        sections_.back().lines.push_back(entry);
+    }
+    // The split leaves one empty piece after a final line break.
+    auto &tail = sections_.back().lines;
+    if (!tail.empty() && tail.back().raw.isEmpty())
+        tail.pop_back();
+}
+
+const IniFile::Section *IniFile::FindSection(const QString &name) const
+{
+    for (std::size_t i = 1; i < sections_.size(); ++i)
+        if (SameName(sections_[i].name, name))
+            return &sections_[i];
+    return nullptr;
+}
+
+IniFile::Section *IniFile::FindSection(const QString &name)
+{
+    return const_cast<Section *>(static_cast<const IniFile *>(this)->FindSection(name));
+}
+
+const IniFile::Line *IniFile::FindKey(const Section &section, const QString &key)
+{
+    for (const Line &line : section.lines)
+        if (!line.key.isEmpty() && SameName(line.key, key))
+            return &line;
+    return nullptr;
+}
+
+QString IniFile::ReadString(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    const Section *s = FindSection(section);
+    const Line *line = s ? FindKey(*s, key) : nullptr;
+    return line ? line->value : defaultValue;
+}
+
+void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
+{
+    if (sections_.empty())
+        sections_.push_back(Section{});
+    Section *s = FindSection(section);
+    if (!s) {
+        sections_.push_back(Section{QByteArray("[") + section.toUtf8() + "]", section, {}});
+        s = &sections_.back();
+    }
+    const QByteArray raw = key.toUtf8() + '=' + value.toUtf8();
+    for (Line &line : s->lines) {
+        if (!line.key.isEmpty() && SameName(line.key, key)) {
+            line.raw = raw;
+            line.value = value;
+            dirty_ = true;
+            return;
+        }
+    }
+    // New keys go after the last key line, so trailing blank lines stay between sections.
+    auto at = s->lines.end();
+    while (at != s->lines.begin() && QString::fromUtf8(std::prev(at)->raw).trimmed().isEmpty())
+        --at;
+    s->lines.insert(at, Line{raw, key, value});
+    dirty_ = true;
+}
+
+int IniFile::ReadInteger(const QString &section, const QString &key, int defaultValue) const
+{
+    bool ok = false;
+    const int value = ReadString(section, key, QString()).trimmed().toInt(&ok, 10);
+    return ok ? value : defaultValue;
+}
+
+void IniFile::WriteInteger(const QString &section, const QString &key, int value)
+{
+    WriteString(section, key, QString::number(value));
+}
+
+bool IniFile::ReadBool(const QString &section, const QString &key, bool defaultValue) const
+{
+    const QString value = ReadString(section, key, QString());
+    if (value.isEmpty())
+        return defaultValue;
+    return value.at(0) == u'1';
+}
+
+void IniFile::WriteBool(const QString &section, const QString &key, bool value)
+{
+    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool IniFile::SectionExists(const QString &section) const
+{
+    return FindSection(section) != nullptr;
+}
+
+bool IniFile::ValueExists(const QString &section, const QString &key) const
+{
+    const Section *s = FindSection(section);
+    return s && FindKey(*s, key);
+}
+
+void IniFile::EraseSection(const QString &section)
+{
+    for (std::size_t i = 1; i < sections_.size(); ++i) {
+        if (SameName(sections_[i].name, section)) {
+            sections_.erase(sections_.begin() + std::ptrdiff_t(i));
+            dirty_ = true;
+            --i;
+        }
+    }
+}
+
+QStringList IniFile::ReadSectionLines(const QString &section) const
+{
+    QStringList result;
+    const Section *s = FindSection(section);
+    if (!s)
+        return result;
+    for (const Line &line : s->lines) {
+        const QString text = QString::fromUtf8(line.raw).trimmed();
+        if (IsCommentOrBlank(text))
+            continue;
+        result << (line.key.isEmpty() ? text : line.key + u'=' + line.value);
+    }
+    return result;
+}
+
+bool IniFile::UpdateFile(QString *error)
+{
+    if (!dirty_)
+        return true;
+    QByteArray out;
+    for (const Section &section : sections_) {
+        if (!section.rawHeader.isEmpty())
+            out += section.rawHeader + '\n';
+        for (const Line &line : section.lines)
+            out += line.raw + '\n';
+    }
+    QSaveFile file(fileName_);
+    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("Cannot write \"%1\": %2").arg(fileName_, file.errorString());
+        return false;
+    }
+    dirty_ = false;
+    return true;
+}

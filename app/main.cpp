@@ -1,11 +1,11 @@
+#include "app/Program.h"
 #include "platform/ErrorReportingApplication.h"
-
-#include <QLabel>
 
 int main(int argc, char **argv)
 {
     ErrorReportingApplication app(argc, argv);
-    QLabel label(QStringLiteral("Quillmoor"));
-    label.show();
-    return app.exec();
+    app.setApplicationName(QStringLiteral("Quillmoor"));
+    app.setQuitOnLastWindowClosed(true);
+    Program program(app);
+    return program.Run();
 }

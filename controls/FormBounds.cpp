@@ -8,8 +8,10 @@ namespace MyUtils {
 
 TRect GetFormBounds(const QWidget &control)
 {
-    const QRect g = control.geometry();
-    return TRect{g.x(), g.y(), Checked::Add(g.x(), g.width()), Checked::Add(g.y(), g.height())};
+    // For a window, x and y are where its frame starts and width and height its inside, the
+    // same pair that SetFormBounds sets, so the two round-trip.
+    return TRect{control.x(), control.y(), Checked::Add(control.x(), control.width()),
+                 Checked::Add(control.y(), control.height())};
 }
 
 void SetFormBounds(const TRect &rect, QWidget &control)

@@ -98,7 +98,7 @@ void IniFile::WriteString(const QString &section, const QString &key, const QStr
     const QByteArray raw = key.toUtf8() + '=' + value.toUtf8();
     for (Line &line : s->lines) {
         if (!line.key.isEmpty() && SameName(line.key, key)) {
-            line.raw = raw;
+            line.raw = line.key.toUtf8() + '=' + value.toUtf8(); // the key keeps its spelling
             line.value = value;
             dirty_ = true;
             return;

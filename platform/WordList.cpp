@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-WordList::WordList(bool sorted) : sorted_(sorted), collator_(QLocale::c())
+WordList::WordList(bool sorted) : sorted_(sorted), collator_(QLocale(QLocale::English, QLocale::UnitedStates))
 {
     collator_.setCaseSensitivity(Qt::CaseInsensitive);
     collator_.setNumericMode(false);

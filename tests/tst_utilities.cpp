@@ -1,4 +1,287 @@
+// The shared utility routines: checked scaling and differences, text replacement, the
+// card vocabulary, code-point helpers, the word lists and window bounds.
+
+#include "controls/CheckedMath.h"
+#include "controls/FormBounds.h"
+#include "controls/MyUtils.h"
+#include "controls/varnel.h"
+#include "platform/CodePoints.h"
+#include "platform/UserName.h"
+#include "platform/WordList.h"
+
+#include <QElapsedTimer>
+#include <QWidget>
 #include <QtTest>
-class T : public QObject { Q_OBJECT private slots: void nothing() { QVERIFY(true); } };
-QTEST_MAIN(T)
+
+class TestUtilities : public QObject {
+    Q_OBJECT
+private slots:
+    void scalePercent_data();
+    void scalePercent();
+    void scalePercentOverflowRaises();
+    void printerScale_data();
+    void printerScale();
+    void printerScaleOutOfRangeRaises();
+    void positiveDiff_data();
+    void positiveDiff();
+    void positiveDiffOverflowRaises();
+    void replaceAll_data();
+    void replaceAll();
+    void delayWaitsWithoutEvents();
+    void suitFromChar_data();
+    void suitFromChar();
+    void strainTextFollowsLanguage();
+    void findSuitToken_data();
+    void findSuitToken();
+    void normaliseSeats_data();
+    void normaliseSeats();
+    void codePointsCountLettersNotUnits();
+    void sortedWordListIgnoresCaseAndDuplicates();
+    void unsortedWordListKeepsOrder();
+    void formBoundsRoundTrip();
+    void userNameIsBounded();
+};
+
+void TestUtilities::scalePercent_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("resolution");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("unchanged") << 10 << 0 << 96 << 10;
+    QTest::newRow("half more truncates") << 2 << 50 << 96 << 3;
+    QTest::newRow("negative truncates toward zero") << -3 << 0 << 96 << -3;
+    QTest::newRow("larger screen") << 10 << 0 << 120 << 12;
+    QTest::newRow("minus 100 percent") << 40 << -100 << 96 << 0;
+}
+
+void TestUtilities::scalePercent()
+{
+    QFETCH(int, size);
+    QFETCH(int, percent);
+    QFETCH(int, resolution);
+    QFETCH(int, expected);
+    QCOMPARE(MyUtils::ScalePercent(size, percent, resolution), expected);
+}
+
+void TestUtilities::scalePercentOverflowRaises()
+{
+    // size × 96 alone leaves 32 bits long before the division would bring it back.
+    QVERIFY_THROWS_EXCEPTION(OverflowError, MyUtils::ScalePercent(30000000, 0));
+}
+
+void TestUtilities::printerScale_data()
+{
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("one") << 1 << 6;
+    QTest::newRow("half goes to even, down") << 2 << 12;
+    QTest::newRow("half goes to even, up") << 6 << 38;
+    QTest::newRow("zero") << 0 << 0;
+    QTest::newRow("negative") << -2 << -12;
+}
+
+void TestUtilities::printerScale()
+{
+    QFETCH(int, pixels);
+    QFETCH(int, expected);
+    QCOMPARE(MyUtils::PrinterScale(pixels), expected);
+}
+
+void TestUtilities::printerScaleOutOfRangeRaises()
+{
+    QVERIFY_THROWS_EXCEPTION(RangeError, MyUtils::PrinterScale(400000000));
+}
+
+void TestUtilities::positiveDiff_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("positive") << 7 << 5 << 2;
+    QTest::newRow("equal") << 5 << 5 << 0;
+    QTest::newRow("negative clamps") << 4 << 5 << 0;
+}
+
+void TestUtilities::positiveDiff()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, expected);
+    QCOMPARE(MyUtils::PositiveDiff(a, b), expected);
+}
+
+void TestUtilities::positiveDiffOverflowRaises()
+{
+    QVERIFY_THROWS_EXCEPTION(OverflowError, MyUtils::PositiveDiff(std::numeric_limits<int>::max(), -1));
+}
+
+void TestUtilities::replaceAll_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("oldPattern");
+    QTest::addColumn<QString>("newPattern");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("placeholder") << "Worth XX points" << "XX" << "12" << "Worth 12 points";
+    QTest::newRow("case-sensitive") << "Worth XX points" << "xx" << "12" << "Worth XX points";
+    QTest::newRow("no overlaps") << "aaaa" << "aa" << "b" << "bb";
+    QTest::newRow("replacement not searched again") << "ab" << "a" << "aa" << "aab";
+    QTest::newRow("every occurrence") << "a-b-c" << "-" << "" << "abc";
+    QTest::newRow("non-ASCII") << "été" << "é" << "e" << "ete";
+}
+
+void TestUtilities::replaceAll()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, oldPattern);
+    QFETCH(QString, newPattern);
+    QFETCH(QString, expected);
+    QCOMPARE(varnel::ReplaceAll(text, oldPattern, newPattern), expected);
+}
+
+void TestUtilities::delayWaitsWithoutEvents()
+{
+    bool fired = false;
+    QTimer::singleShot(0, this, [&] { fired = true; });
+    QElapsedTimer clock;
+    clock.start();
+    MyUtils::Delay(0);
+    QVERIFY(clock.elapsed() < 50);
+    MyUtils::Delay(100);
+    QVERIFY(clock.elapsed() >= 100);
+    QVERIFY2(!fired, "Delay must not process events while it waits");
+    QCoreApplication::processEvents();
+    QVERIFY(fired);
+}
+
+void TestUtilities::suitFromChar_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("strain");
+    QTest::newRow("0") << "0" << 0;
+    QTest::newRow("C") << "Club" << 0;
+    QTest::newRow("d") << "d" << 1;
+    QTest::newRow("1") << "1" << 1;
+    QTest::newRow("H") << "H" << 2;
+    QTest::newRow("s") << "s" << 3;
+    QTest::newRow("N") << "NT" << 4;
+    QTest::newRow("t") << "t" << 4;
+    QTest::newRow("4") << "4" << 4;
+    QTest::newRow("other") << "x" << 5;
+    QTest::newRow("non-ASCII") << "ñ" << 5;
+}
+
+void TestUtilities::suitFromChar()
+{
+    QFETCH(QString, text);
+    QFETCH(int, strain);
+    QCOMPARE(varnel::SuitFromChar(text), strain);
+}
+
+void TestUtilities::strainTextFollowsLanguage()
+{
+    QCOMPARE(varnel::StrainText(3), QStringLiteral("\u2660"));
+    QCOMPARE(varnel::StrainText(4, 0), QStringLiteral("NT"));
+    QCOMPARE(varnel::StrainText(4, 3), QStringLiteral("SA"));
+    QCOMPARE(varnel::StrainText(4, 5), QStringLiteral("SA"));
+    QCOMPARE(varnel::StrainText(4, 4), QStringLiteral("NT"));
+    QCOMPARE(varnel::StrainText(4, 22), QStringLiteral("Sz"));
+    QVERIFY_THROWS_EXCEPTION(RangeError, varnel::StrainText(5));
+    QVERIFY_THROWS_EXCEPTION(RangeError, varnel::SuitFromChar(QString()));
+}
+
+void TestUtilities::findSuitToken_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::newRow("none") << "plain" << 0;
+    QTest::newRow("bang alone") << "!" << 0;
+    QTest::newRow("bang then other") << "a!b" << 0;
+    QTest::newRow("token") << "1!S" << 2;
+    QTest::newRow("second bang") << "a!x!h" << 4;
+    QTest::newRow("trailing bang") << "ab!" << 0;
+    QTest::newRow("counted in bytes") << "é!S" << 3;
+}
+
+void TestUtilities::findSuitToken()
+{
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    QCOMPARE(varnel::FindSuitToken(text), position);
+}
+
+void TestUtilities::normaliseSeats_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no blank") << "3NT" << "3NT";
+    QTest::newRow("in order with dash") << "4S N-S" << "4S NS";
+    QTest::newRow("out of order keeps what follows the last in N-E-S-W order") << "2H WE" << "2H EWE";
+    QTest::newRow("trailing text kept") << "1C N x" << "1C N x";
+}
+
+void TestUtilities::normaliseSeats()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(varnel::NormaliseSeats(text), expected);
+}
+
+void TestUtilities::codePointsCountLettersNotUnits()
+{
+    QCOMPARE(CodePoints::Length(QStringLiteral("été")), 3);
+    QCOMPARE(CodePoints::Length(QString()), 0);
+    const QString outsideBmp = QStringLiteral("a\U0001D49Cb"); // a, mathematical script A, b
+    QCOMPARE(CodePoints::Length(outsideBmp), 3);
+    QCOMPARE(CodePoints::Split(outsideBmp).at(1), QStringLiteral("\U0001D49C"));
+    QCOMPARE(CodePoints::Mid(outsideBmp, 1, 2), QStringLiteral("\U0001D49Cb"));
+    QCOMPARE(CodePoints::IndexOf(outsideBmp, QStringLiteral("b")), 2);
+    QCOMPARE(CodePoints::Mid(QStringLiteral("abc"), 5), QString());
+}
+
+void TestUtilities::sortedWordListIgnoresCaseAndDuplicates()
+{
+    WordList list(true);
+    for (const char *w : {"walk", "Apple", "zebra", "apple", "WALK", "éclair", "eagle"})
+        list.Add(QString::fromUtf8(w));
+    QCOMPARE(list.Items(), QStringList({"Apple", "eagle", "éclair", "walk", "zebra"}));
+    QCOMPARE(list.IndexOf(QStringLiteral("ZEBRA")), 4);
+    QVERIFY(list.Contains(QStringLiteral("Éclair")));
+    QVERIFY(!list.Contains(QStringLiteral("eclair")));
+    QCOMPARE(list.Add(QStringLiteral("APPLE")), -1);
+}
+
+void TestUtilities::unsortedWordListKeepsOrder()
+{
+    WordList list(false);
+    list.Add(QStringLiteral("b"));
+    list.Add(QStringLiteral("a"));
+    list.Add(QStringLiteral("b"));
+    QCOMPARE(list.Items(), QStringList({"b", "a", "b"}));
+    QCOMPARE(list.IndexOf(QStringLiteral("A")), 1);
+    list.SetSorted(true);
+    QCOMPARE(list.At(0), QStringLiteral("a"));
+}
+
+void TestUtilities::formBoundsRoundTrip()
+{
+    QWidget widget;
+    MyUtils::SetFormBounds(TRect{30, 40, 230, 190}, widget);
+    const TRect bounds = MyUtils::GetFormBounds(widget);
+    QCOMPARE(bounds, (TRect{30, 40, 230, 190}));
+    MyUtils::SetFormBounds(bounds, widget);
+    QCOMPARE(MyUtils::GetFormBounds(widget), bounds);
+    QVERIFY_THROWS_EXCEPTION(OverflowError,
+                             MyUtils::SetFormBounds(TRect{std::numeric_limits<int>::min(), 0, 10, 10}, widget));
+}
+
+void TestUtilities::userNameIsBounded()
+{
+    const QString name = CurrentUserName();
+    QVERIFY(!name.isEmpty());
+    QVERIFY(name.toLocal8Bit().size() <= 255);
+    QCOMPARE(MyUtils::GetWindowsUserName(), name);
+}
+
+QTEST_MAIN(TestUtilities)
 #include "tst_utilities.moc"

@@ -1,0 +1,33 @@
+#pragma once
+// The program: creates the five windows in their order, runs the event loop, and at the end
+// destroys the four smaller windows first and the main window last, so that the main
+// window's shutdown still sees every shared value.
+
+#include <memory>
+
+class TSpellForm;
+class TQMForm;
+class THistoryForm;
+class THelpForm;
+class TAnswerForm;
+class ErrorReportingApplication;
+
+class Program {
+public:
+    explicit Program(ErrorReportingApplication &app);
+    ~Program();
+
+    TSpellForm &SpellForm() { return *spellForm_; }
+    // Shows the main window and runs until it is closed; then shuts down.
+    int Run();
+    // Destroys the windows in shutdown order; safe to call more than once.
+    void Shutdown();
+
+private:
+    ErrorReportingApplication &app_;
+    std::unique_ptr<TSpellForm> spellForm_;
+    std::unique_ptr<TQMForm> qmForm_;
+    std::unique_ptr<THistoryForm> historyForm_;
+    std::unique_ptr<THelpForm> helpForm_;
+    std::unique_ptr<TAnswerForm> answerForm_;
+};

@@ -1,0 +1,124 @@
+#pragma once
+// The main window: both games on one tab strip, the menu, and the program's life cycle
+// (creation, first show, destruction). Owns the program state that every window shares.
+
+#include "app/ProgramState.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QTabBar;
+class QTimer;
+class QWidget;
+
+class TQMForm;
+class THistoryForm;
+class THelpForm;
+class TAnswerForm;
+
+class TSpellForm : public QMainWindow {
+    Q_OBJECT
+public:
+    // Creates the window from its layout, then completes it (FormCreate).
+    explicit TSpellForm(QWidget *parent = nullptr);
+    ~TSpellForm() override;
+
+    // The four smaller windows, created after this one.
+    void AttachWindows(TQMForm *options, THistoryForm *history, THelpForm *help, TAnswerForm *answers);
+
+    ProgramState &State() { return state_; }
+    const QString &Letters() const { return Letters_; }
+
+    // Saves the window's bounds, the settings and the Lettrix score; run once at shutdown,
+    // after the other windows are gone and before this one is.
+    void FormDestroy();
+
+    // Game tab selection: keeps Game equal to the tab strip's index and shows its page.
+    void TabChange();
+    // Applies the stored or chosen word language with the given letter set.
+    void LanguageChange(const QString &letters);
+
+public slots:
+    void DonateBtnClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // Layout (SpellFormLayout.cpp).
+    void BuildLayout();
+    void BuildMenu();
+    void BuildLettrixPage();
+    void BuildQuintlePage();
+    void PlacePages();
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // Life cycle (SpellFormLifecycle.cpp).
+    void FormCreate();
+    void FormShow();
+
+    ProgramState state_;
+    QString Letters_;
+    bool shown_ = false;
+    int OldHeight = 0;
+    double ScoreRatio = 0.0;
+    bool MeasuringBold = false;
+    bool StopSearch = false;
+
+    TQMForm *QMForm = nullptr;
+    THistoryForm *HistoryForm = nullptr;
+    THelpForm *HelpForm = nullptr;
+    TAnswerForm *AnswerForm = nullptr;
+
+    // Controls of the layout.
+    QWidget *Page = nullptr;
+    QTabBar *Tab = nullptr;
+    QMenu *LanguageMenu = nullptr;
+    QAction *OptionsItem = nullptr;
+    QAction *HistoryItem = nullptr;
+    QAction *HelpItem = nullptr;
+    std::array<QAction *, 7> LanguageItems{};
+
+    QFrame *LettrixPanel = nullptr;
+    QFrame *TopPanel = nullptr;
+    QFrame *RightPanel = nullptr;
+    QWidget *PBar = nullptr;
+    QLabel *Grade = nullptr;
+    QWidget *DonateBtn0 = nullptr;
+    QWidget *Grid = nullptr;
+    QWidget *Clock0 = nullptr;
+    QLabel *WordCountLabel = nullptr;
+    QWidget *AnswerBtn = nullptr;
+    QWidget *NewGameBtn0 = nullptr;
+    QWidget *RankGrid = nullptr;
+    QLabel *NewWord = nullptr;
+    QLabel *Msg = nullptr;
+    QWidget *ShuffleBtn = nullptr;
+    QWidget *EnterBtn = nullptr;
+    QWidget *DeleteBtn = nullptr;
+    std::array<QLabel *, 7> Keys{};
+
+    QFrame *QuintlePanel = nullptr;
+    QLabel *Label1 = nullptr;
+    QFrame *Block = nullptr;
+    std::array<QFrame *, 6> QuintleRows{};
+    // Board letter panels by [position 0..4][row 0..5].
+    std::array<std::array<QFrame *, 6>, 5> QuintleBoard{};
+    QWidget *Clock1 = nullptr;
+    QWidget *DonateBtn1 = nullptr;
+    QWidget *NewGameBtn1 = nullptr;
+    QWidget *EnterBtn1 = nullptr;
+    QWidget *BackspaceBtn1 = nullptr;
+    QWidget *UsedGrid = nullptr;
+    QLabel *BadWord = nullptr;
+
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr;
+    QTimer *Timer3 = nullptr;
+};

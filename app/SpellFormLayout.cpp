@@ -1,0 +1,263 @@
+// The main window's layout: the menu, the tab strip and the two game pages with every
+// control at its place. Controls anchored to the right or bottom edge are re-placed when
+// the window is resized.
+
+#include "app/SpellForm.h"
+
+#include "platform/Colors.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QTabBar>
+#include <QTimer>
+
+namespace {
+
+constexpr int TabHeight = 22;
+constexpr int TopPanelHeight = 48;
+constexpr int RightPanelWidth = 172;
+constexpr int LeftColumnWidth = 370;
+
+void Paint(QWidget *w, TColor background, TColor text = clBlack)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Colors::ToQColor(background));
+    p.setColor(QPalette::WindowText, Colors::ToQColor(text));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QFont PixelFont(const QString &family, int pixels, bool bold = false, bool italic = false)
+{
+    QFont f(family);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+QFrame *MakePanel(QWidget *parent, const QString &name, TColor color)
+{
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(name);
+    Paint(panel, color);
+    return panel;
+}
+
+QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
+                  TColor color = clBlack)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, Colors::ToQColor(color));
+    label->setPalette(p);
+    return label;
+}
+
+// Stand-in for a control whose own class is not in the layout yet: a framed, coloured box
+// with its caption, at the control's place and size.
+QWidget *MakeStandIn(QWidget *parent, const QString &name, const QString &caption, const QRect &place,
+                     TColor color, TColor text = clWhite)
+{
+    auto *box = new QLabel(caption, parent);
+    box->setObjectName(name);
+    box->setAlignment(Qt::AlignCenter);
+    box->setFrameShape(QFrame::Box);
+    box->setFont(PixelFont(QStringLiteral("Segoe UI"), 13, true));
+    Paint(box, color, text);
+    box->setGeometry(place);
+    return box;
+}
+
+} // namespace
+
+void TSpellForm::BuildLayout()
+{
+    setWindowTitle(QStringLiteral("Quillmoor"));
+    resize(775, 725);
+    setMinimumSize(775, 725);
+    BuildMenu();
+
+    Page = new QWidget(this);
+    setCentralWidget(Page);
+    Page->installEventFilter(this);
+    Paint(Page, clActiveCaption);
+
+    Tab = new QTabBar(Page);
+    Tab->setObjectName(QStringLiteral("Tab"));
+    Tab->addTab(QStringLiteral("Lettrix"));
+    Tab->addTab(QStringLiteral("Guessly!"));
+    Tab->setCurrentIndex(0);
+    Tab->setExpanding(false);
+    Tab->setDrawBase(true);
+    Tab->setFixedHeight(TabHeight);
+    connect(Tab, &QTabBar::currentChanged, this, [this] { TabChange(); });
+
+    BuildLettrixPage();
+    BuildQuintlePage();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(3000);
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(3000);
+    Timer3 = new QTimer(this);
+    Timer3->setInterval(1000);
+}
+
+void TSpellForm::BuildMenu()
+{
+    QMenuBar *bar = menuBar();
+    OptionsItem = bar->addAction(QStringLiteral("Options"));
+    OptionsItem->setObjectName(QStringLiteral("Options"));
+    LanguageMenu = bar->addMenu(QStringLiteral("Language"));
+    LanguageMenu->setObjectName(QStringLiteral("Language"));
+    const std::array<const char *, 7> names = {"English", "Danish", "French", "Swedish", "German", "Italian", "Spanish"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        LanguageItems[i] = LanguageMenu->addAction(QString::fromLatin1(names[i]));
+        LanguageItems[i]->setObjectName(QString::fromLatin1(names[i]));
+        LanguageItems[i]->setData(int(i));
+    }
+    HistoryItem = bar->addAction(QStringLiteral("History"));
+    HistoryItem->setObjectName(QStringLiteral("History"));
+    HelpItem = bar->addAction(QStringLiteral("Help"));
+    HelpItem->setObjectName(QStringLiteral("Help"));
+}
+
+void TSpellForm::BuildLettrixPage()
+{
+    LettrixPanel = MakePanel(Page, QStringLiteral("LettrixPanel"), clActiveCaption);
+
+    TopPanel = MakePanel(LettrixPanel, QStringLiteral("TopPanel"), clActiveCaption);
+    PBar = MakeStandIn(TopPanel, QStringLiteral("PBar"), QString(), QRect(24, 11, 560, 26),
+                       clGradientInactiveCaption);
+    Grade = MakeLabel(TopPanel, QStringLiteral("Grade"), QString(),
+                      PixelFont(QStringLiteral("Times New Roman"), 24, true));
+    Grade->setAlignment(Qt::AlignCenter);
+    DonateBtn0 = MakeStandIn(TopPanel, QStringLiteral("DonateBtn0"), QStringLiteral("Donate"), QRect(0, 9, 136, 30),
+                             clMenuHighlight);
+
+    Grid = MakeStandIn(LettrixPanel, QStringLiteral("Grid"), QString(), QRect(), clActiveCaption, clBlack);
+
+    RightPanel = MakePanel(LettrixPanel, QStringLiteral("RightPanel"), clActiveCaption);
+    WordCountLabel = MakeLabel(RightPanel, QStringLiteral("WordCountLabel"), QString(),
+                               PixelFont(QStringLiteral("Segoe UI Semibold"), 19, true));
+    WordCountLabel->setGeometry(18, 14, 136, 26);
+    AnswerBtn = MakeStandIn(RightPanel, QStringLiteral("AnswerBtn"), QStringLiteral("Answers"), QRect(18, 48, 136, 30),
+                            clMenuHighlight);
+    NewGameBtn0 = MakeStandIn(RightPanel, QStringLiteral("NewGameBtn0"), QStringLiteral("New Game"),
+                              QRect(18, 92, 136, 30), clMenuHighlight);
+    Clock0 = MakeStandIn(RightPanel, QStringLiteral("Clock0"), QString(), QRect(18, 182, 136, 136), clBlack, clLime);
+    RankGrid = MakeStandIn(RightPanel, QStringLiteral("RankGrid"), QString(), QRect(18, 330, 136, 162),
+                           clActiveCaption);
+
+    Msg = MakeLabel(LettrixPanel, QStringLiteral("Msg"), QString(), PixelFont(QStringLiteral("Segoe UI"), 21));
+    Msg->setGeometry(12, 80, 296, 70);
+    Msg->setWordWrap(true);
+    Msg->setTextFormat(Qt::PlainText);
+    NewWord = MakeLabel(LettrixPanel, QStringLiteral("NewWord"), QStringLiteral(" "),
+                        PixelFont(QStringLiteral("Times New Roman"), 24, true));
+
+    ShuffleBtn = MakeStandIn(LettrixPanel, QStringLiteral("ShuffleBtn"), QStringLiteral("Shuffle"), QRect(0, 0, 114, 30),
+                             clMenuHighlight);
+    EnterBtn = MakeStandIn(LettrixPanel, QStringLiteral("EnterBtn"), QStringLiteral("Enter"), QRect(0, 0, 114, 30),
+                           clMenuHighlight);
+    DeleteBtn = MakeStandIn(LettrixPanel, QStringLiteral("DeleteBtn"), QStringLiteral("Delete"), QRect(0, 0, 114, 30),
+                            clMenuHighlight);
+
+    for (std::size_t i = 0; i < Keys.size(); ++i) {
+        Keys[i] = MakeLabel(LettrixPanel, QStringLiteral("Key%1").arg(i + 1), QStringLiteral("a"),
+                            PixelFont(QStringLiteral("Courier New"), 38, true));
+        Keys[i]->setAlignment(Qt::AlignCenter);
+        Keys[i]->setFrameShape(QFrame::Box);
+        Paint(Keys[i], i == 0 ? clYellow : clWhite);
+        Keys[i]->resize(58, 58);
+        Keys[i]->hide();
+    }
+}
+
+void TSpellForm::BuildQuintlePage()
+{
+    QuintlePanel = MakePanel(Page, QStringLiteral("QuintlePanel"), clMoneyGreen);
+    Label1 = MakeLabel(QuintlePanel, QStringLiteral("Label1"), QStringLiteral("Guessly!"),
+                       PixelFont(QStringLiteral("Times New Roman"), 48, true));
+    Label1->setAlignment(Qt::AlignCenter);
+
+    Block = MakePanel(QuintlePanel, QStringLiteral("Block"), clMoneyGreen);
+    Block->setGeometry(120, 76, 370, 396);
+    const QString rowLetters = QStringLiteral("abcdef");
+    for (int row = 0; row < 6; ++row) {
+        QuintleRows[std::size_t(row)] = MakePanel(Block, QStringLiteral("Quintle%1").arg(row), clMenuBar);
+        QuintleRows[std::size_t(row)]->setGeometry(0, row * 66, 370, 66);
+        QuintleRows[std::size_t(row)]->setFont(PixelFont(QStringLiteral("Arial"), 32, true));
+        for (int position = 0; position < 5; ++position) {
+            auto *letter = new QFrame(QuintleRows[std::size_t(row)]);
+            letter->setObjectName(QStringLiteral("w%1%2").arg(rowLetters.at(row)).arg(position + 1));
+            letter->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            letter->setLineWidth(5);
+            letter->setGeometry(position * 74, 0, 74, 66);
+            QuintleBoard[std::size_t(position)][std::size_t(row)] = letter;
+        }
+    }
+
+    UsedGrid = MakeStandIn(QuintlePanel, QStringLiteral("UsedGrid"), QString(), QRect(120, 482, 370, 78), clWhite,
+                           clBlack);
+    BadWord = MakeLabel(QuintlePanel, QStringLiteral("BadWord"), QStringLiteral("Word not accepted"),
+                        PixelFont(QStringLiteral("Segoe UI"), 19, true, true), clRed);
+    BadWord->setGeometry(120, 566, 370, 28);
+    BadWord->setAlignment(Qt::AlignCenter);
+    BadWord->hide();
+
+    DonateBtn1 = MakeStandIn(QuintlePanel, QStringLiteral("DonateBtn1"), QStringLiteral("Donate"),
+                             QRect(616, 75, 136, 30), clGreen);
+    NewGameBtn1 = MakeStandIn(QuintlePanel, QStringLiteral("NewGameBtn1"), QStringLiteral("New Game"),
+                              QRect(616, 140, 136, 30), clGreen);
+    Clock1 = MakeStandIn(QuintlePanel, QStringLiteral("Clock1"), QString(), QRect(616, 205, 136, 30), clBlack, clLime);
+    EnterBtn1 = MakeStandIn(QuintlePanel, QStringLiteral("EnterBtn1"), QStringLiteral("Enter"), QRect(616, 300, 136, 30),
+                            clGreen);
+    BackspaceBtn1 = MakeStandIn(QuintlePanel, QStringLiteral("BackspaceBtn1"), QStringLiteral("Backspace"),
+                                QRect(616, 345, 136, 30), clGreen);
+}
+
+void TSpellForm::PlacePages()
+{
+    if (!Page)
+        return;
+    const int w = Page->width(), h = Page->height();
+    Tab->setGeometry(0, 0, w, TabHeight);
+    const QRect pageRect(0, TabHeight, w, h - TabHeight);
+    LettrixPanel->setGeometry(pageRect);
+    QuintlePanel->setGeometry(pageRect);
+
+    const int ph = pageRect.height();
+    TopPanel->setGeometry(0, 0, w, TopPanelHeight);
+    DonateBtn0->move(w - 24 - 136, 9);
+    PBar->setGeometry(24, 11, std::max(40, w - 24 - 136 - 24 - 16), 26);
+    Grade->setGeometry(PBar->geometry());
+    RightPanel->setGeometry(w - RightPanelWidth, TopPanelHeight, RightPanelWidth, ph - TopPanelHeight);
+    Grid->setGeometry(LeftColumnWidth, TopPanelHeight + 8, std::max(40, w - RightPanelWidth - LeftColumnWidth - 8),
+                      std::max(40, ph - TopPanelHeight - 16));
+    NewWord->setGeometry(16, ph - 400, LeftColumnWidth - 32, 36);
+    ShuffleBtn->move(8, ph - 62);
+    EnterBtn->move(128, ph - 62);
+    DeleteBtn->move(248, ph - 62);
+
+    Label1->setGeometry(0, 6, w, 64);
+    const int right = w - 24 - 136;
+    for (QWidget *button : {DonateBtn1, NewGameBtn1, Clock1, EnterBtn1, BackspaceBtn1})
+        button->move(right, button->y());
+    Block->move(std::max(8, (right - 370) / 2), Block->y());
+    UsedGrid->move(Block->x(), UsedGrid->y());
+    BadWord->move(Block->x(), BadWord->y());
+}
+
+bool TSpellForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Page && event->type() == QEvent::Resize)
+        PlacePages();
+    return QMainWindow::eventFilter(watched, event);
+}

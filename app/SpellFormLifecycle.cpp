@@ -1,0 +1,172 @@
+// The main window's life cycle: creation, first show and destruction, and the settings
+// file that carries the player's choices from one run to the next.
+
+#include "app/SpellForm.h"
+
+#include "app/DonationPage.h"
+#include "app/StoredSettings.h"
+#include "controls/FormBounds.h"
+#include "controls/MyUtils.h"
+#include "platform/AppPaths.h"
+#include "platform/ErrorReportingApplication.h"
+
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTabBar>
+
+namespace {
+
+// A stored window rectangle that lies entirely off every screen (a monitor that is gone, a
+// hand-edited file) would leave the window out of reach; such a window goes to the default
+// place instead.
+bool IsOnSomeScreen(const QRect &frame)
+{
+    const auto screens = QGuiApplication::screens();
+    if (screens.isEmpty())
+        return true;
+    for (const QScreen *screen : screens)
+        if (screen->availableGeometry().intersects(frame))
+            return true;
+    return false;
+}
+
+} // namespace
+
+TSpellForm::TSpellForm(QWidget *parent) : QMainWindow(parent)
+{
+    BuildLayout();
+    FormCreate();
+}
+
+TSpellForm::~TSpellForm() = default;
+
+void TSpellForm::AttachWindows(TQMForm *options, THistoryForm *history, THelpForm *help, TAnswerForm *answers)
+{
+    QMForm = options;
+    HistoryForm = history;
+    HelpForm = help;
+    AnswerForm = answers;
+}
+
+void TSpellForm::FormCreate()
+{
+    state_.DataFolder = AppPaths::DataFolder();
+    // A folder that cannot be made shows itself at the first statement, whose error names it.
+    AppPaths::EnsureFolder(state_.DataFolder);
+    state_.Db = std::make_unique<Database>(state_.DatabaseFile());
+
+    MeasuringBold = false;
+    OldHeight = height();
+    Msg->hide();
+    NewWord->setText(QStringLiteral(" "));
+    state_.AnswerWords.Clear();
+    state_.FoundWords.Clear();
+    ScoreRatio = 0.0;
+
+}
+
+void TSpellForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    FormShow();
+}
+
+void TSpellForm::FormShow()
+{
+    StopSearch = false;
+    NewWord->setText(QString());
+    state_.Random.Seed(std::uint32_t(QDateTime::currentMSecsSinceEpoch()));
+
+    StoredSettings stored;
+    {
+        const tMyINIFile settings(state_.SettingsFile());
+        if (!settings.ReadError().isEmpty())
+            QMessageBox::warning(this, QStringLiteral("Quillmoor"),
+                                 QStringLiteral("The settings file \"%1\" cannot be read (%2); the game starts with its "
+                                                "default settings.")
+                                     .arg(state_.SettingsFile(), settings.ReadError()));
+        stored.Read(settings);
+    }
+    state_.Player = stored.Player;
+    state_.Game = stored.Game;
+    state_.LanguageNumber = std::uint8_t(stored.Language & 0xFF);
+    Letters_ = stored.Letters;
+    state_.HiddenWord = stored.TheGuessly;
+    state_.ClockStyle = stored.ClockStyle;
+    state_.ShowSeconds = stored.ShowSeconds;
+    state_.Elapsed = stored.Elapsed;
+    state_.MainScreen = stored.MainScreen;
+    state_.HistScreen = stored.HistScreen;
+    state_.FoundWords = stored.FoundWords;
+    if (state_.Player == QStringLiteral("xx"))
+        state_.Player = MyUtils::GetWindowsUserName();
+
+    MyUtils::SetFormBounds(state_.MainScreen, *this);
+    if (!IsOnSomeScreen(frameGeometry()))
+        MyUtils::SetFormBounds(StoredSettings::DefaultMainScreen, *this);
+
+    LanguageChange(Letters_);
+
+    Tab->setCurrentIndex(state_.Game);
+    TabChange();
+}
+
+void TSpellForm::FormDestroy()
+{
+    state_.MainScreen = MyUtils::GetFormBounds(*this);
+
+    StoredSettings stored;
+    stored.Player = state_.Player;
+    stored.Game = state_.Game;
+    stored.Language = state_.LanguageNumber;
+    stored.Letters = Letters_;
+    stored.TheGuessly = state_.HiddenWord;
+    stored.ClockStyle = state_.ClockStyle;
+    stored.ShowSeconds = state_.ShowSeconds;
+    stored.Elapsed = state_.Elapsed;
+    stored.MainScreen = state_.MainScreen;
+    stored.HistScreen = state_.HistScreen;
+    stored.FoundWords = state_.FoundWords;
+
+    tMyINIFile settings(state_.SettingsFile());
+    stored.Write(settings);
+    QString error;
+    if (!settings.UpdateFile(&error))
+        QMessageBox::critical(this, QStringLiteral("Quillmoor"),
+                              QStringLiteral("Your settings and found words could not be saved.\n%1").arg(error));
+
+    // Whatever no commit covered is undone with the session.
+    state_.Db.reset();
+}
+
+void TSpellForm::TabChange()
+{
+    if (Tab->currentIndex() >= 0)
+        state_.Game = Tab->currentIndex();
+    LettrixPanel->setVisible(state_.Game == 0);
+    QuintlePanel->setVisible(state_.Game == 1);
+}
+
+void TSpellForm::LanguageChange(const QString &letters)
+{
+    Letters_ = letters;
+    for (std::size_t i = 0; i < LanguageItems.size(); ++i)
+        LanguageItems[i]->setChecked(i == state_.LanguageNumber);
+}
+
+void TSpellForm::DonateBtnClick()
+{
+    const DonationPage page = DonationPage::FromSettings(state_.SettingsFile());
+    if (!page.IsUsable()) {
+        QMessageBox::warning(this, QStringLiteral("Quillmoor"), page.Problem());
+        return;
+    }
+    QDesktopServices::openUrl(page.Url());
+}

@@ -1,0 +1,65 @@
+#include "app/StoredSettings.h"
+
+#include "platform/CodePoints.h"
+
+#include <QSet>
+
+namespace {
+
+// A stored letter set is usable when it is seven different letters; anything else (a hand
+// edit, a damaged file) falls back to the default set rather than reaching the game.
+bool IsUsableLetterSet(const QString &letters)
+{
+    const QStringList each = CodePoints::Split(letters);
+    if (each.size() != 7)
+        return false;
+    QSet<QString> distinct;
+    for (const QString &letter : each) {
+        if (!letter.at(0).isLetter())
+            return false;
+        distinct.insert(letter);
+    }
+    return distinct.size() == 7;
+}
+
+} // namespace
+
+void StoredSettings::Read(const tMyINIFile &file)
+{
+    const QString &s = OptionsSection;
+    Player = file.ReadString(s, QStringLiteral("Player"), QStringLiteral("xx"));
+    Game = file.ReadInteger(s, QStringLiteral("Game"), 0);
+    Language = file.ReadInteger(s, QStringLiteral("Language"), 0);
+    Letters = file.ReadString(s, QStringLiteral("Letters"), DefaultLetters);
+    if (!Letters.isEmpty() && !IsUsableLetterSet(Letters))
+        Letters = DefaultLetters;
+    TheGuessly = file.ReadString(s, QStringLiteral("TheGuessly"), QStringLiteral("TESTS"));
+    ClockStyle = file.ReadInteger(s, QStringLiteral("ClockStyle"), 0);
+    if (ClockStyle < 0 || ClockStyle > 2)
+        ClockStyle = 0;
+    ShowSeconds = file.ReadBool(s, QStringLiteral("ShowSeconds"), true);
+    Elapsed = file.ReadInteger(s, QStringLiteral("Elapsed"), 0);
+    if (Elapsed < 0)
+        Elapsed = 0;
+    MainScreen = file.ReadRect(s, QStringLiteral("MainScreen"), DefaultMainScreen);
+    HistScreen = file.ReadRect(s, QStringLiteral("HistScreen"), DefaultHistScreen);
+    file.ReadStringList(GameSection, FoundWords);
+}
+
+void StoredSettings::Write(tMyINIFile &file) const
+{
+    file.EraseSection(OptionsSection);
+    file.EraseSection(GameSection);
+    const QString &s = OptionsSection;
+    file.WriteString(s, QStringLiteral("Player"), Player);
+    file.WriteInteger(s, QStringLiteral("Game"), Game);
+    file.WriteInteger(s, QStringLiteral("Language"), Language);
+    file.WriteString(s, QStringLiteral("Letters"), Letters);
+    file.WriteString(s, QStringLiteral("TheGuessly"), TheGuessly);
+    file.WriteInteger(s, QStringLiteral("ClockStyle"), ClockStyle);
+    file.WriteBool(s, QStringLiteral("ShowSeconds"), ShowSeconds);
+    file.WriteInteger(s, QStringLiteral("Elapsed"), Elapsed);
+    file.WriteRect(s, QStringLiteral("MainScreen"), MainScreen);
+    file.WriteRect(s, QStringLiteral("HistScreen"), HistScreen);
+    file.WriteStringList(GameSection, FoundWords.Items());
+}

@@ -1,0 +1,77 @@
+// An error that escapes an event handler reaches the player as a message and the program
+// carries on handling events.
+
+#include "platform/Database.h"
+#include "platform/ErrorReportingApplication.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+class TestErrorHandler : public QObject {
+    Q_OBJECT
+private slots:
+    void databaseErrorInAHandlerReachesTheMessageBox();
+    void otherErrorsAreReportedToo();
+};
+
+void TestErrorHandler::databaseErrorInAHandlerReachesTheMessageBox()
+{
+    QString shown;
+    auto *app = qobject_cast<ErrorReportingApplication *>(QCoreApplication::instance());
+    QVERIFY(app);
+
+    QPushButton button(QStringLiteral("Save"));
+    int clicks = 0;
+    connect(&button, &QPushButton::clicked, this, [&] {
+        ++clicks;
+        Database db(QStringLiteral("/nonexistent-folder/Quillmoor.db"));
+        db.Execute(QStringLiteral("CREATE TABLE T (A)"));
+    });
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+
+    QTimer::singleShot(50, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(clicks, 1);
+    QVERIFY2(shown.contains(QStringLiteral("database")), qPrintable(shown));
+    QVERIFY(shown.contains(QStringLiteral("/nonexistent-folder/Quillmoor.db")));
+
+    // The window is still there and still reacts.
+    QTimer::singleShot(50, this, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(clicks, 2);
+    QVERIFY(button.isVisible());
+}
+
+void TestErrorHandler::otherErrorsAreReportedToo()
+{
+    auto *app = qobject_cast<ErrorReportingApplication *>(QCoreApplication::instance());
+    QStringList reports;
+    app->SetReporter([&](const QString &message) { reports << message; });
+    QObject target;
+    connect(&target, &QObject::objectNameChanged, this, [] { throw std::runtime_error("checked arithmetic overflow"); });
+    QTimer::singleShot(0, &target, [&] { target.setObjectName(QStringLiteral("go")); });
+    QTRY_COMPARE(reports.size(), 1);
+    QCOMPARE(reports.first(), QStringLiteral("checked arithmetic overflow"));
+    app->SetReporter({});
+}
+
+int main(int argc, char **argv)
+{
+    ErrorReportingApplication app(argc, argv);
+    TestErrorHandler test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_errorhandler.moc"

@@ -3,10 +3,13 @@
 // the word lists, the player's settings and the random generator. The main window owns the
 // one instance; every other window and the word store are handed a reference to it.
 
+#include "app/InterfaceLanguage.h"
+#include "app/qmconst.h"
 #include "controls/MyIniFile.h"
 #include "platform/Database.h"
 #include "platform/RandomSource.h"
 #include "platform/WordList.h"
+#include "wordstore/Hunspell.h"
 
 #include <QString>
 
@@ -36,6 +39,14 @@ struct ProgramState {
     TRect HistScreen;
 
     RandomSource Random;
+
+    MessageTexts Messages;           // the current message texts
+    InterfaceLanguage Interface;     // the catalogue the windows are shown in
+    std::unique_ptr<THunspell> SpellChecker; // the speller of the current language
+    QString LanguageName;            // the language's menu caption, as translated
+    QString WordsTable;              // "<code>_Words"
+    QString QuintlesTable;           // "<code>_Quintles"
+    QString AlphabetText;            // the alphabet row of the word table
 
     QString DatabaseFile() const { return DataFolder + QStringLiteral("Quillmoor.db"); }
     QString SettingsFile() const { return DataFolder + QStringLiteral("Options.ini"); }

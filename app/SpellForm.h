@@ -2,6 +2,7 @@
 // The main window: both games on one tab strip, the menu, and the program's life cycle
 // (creation, first show, destruction). Owns the program state that every window shares.
 
+#include "app/LettrixLetters.h"
 #include "app/ProgramState.h"
 
 #include <QMainWindow>
@@ -11,6 +12,7 @@
 
 class QAction;
 class QFrame;
+class QIcon;
 class QLabel;
 class QMenu;
 class QTabBar;
@@ -41,14 +43,29 @@ public:
 
     // Game tab selection: keeps Game equal to the tab strip's index and shows its page.
     void TabChange();
-    // Applies the stored or chosen word language with the given letter set.
+    // Switches interface, speller, word tables, alphabet and banned words to the current
+    // language; a non-empty letter set is kept, an empty one makes it draw a new set.
     void LanguageChange(const QString &letters);
+    // The Language menu: switch to the language and start a new game in it.
+    void LanguageClick(int number);
+    // Draws a new letter set; false when none was found (the caller tells the player).
+    bool GetLetters();
+    // Starts a Lettrix game on the current letters, or resumes the one in progress.
+    void StartNewGame();
+    void NewGameClick();
+    // Deals the letters to the keys, shuffles the outer six and lays the keys out, once
+    // per round plus once more.
+    void ShuffleLetters(int rounds);
+
+    bool IsGermanLanguage() const { return IsGerman; }
+    const std::array<QString, 9> &Ranks() const { return RankTitles; }
 
 public slots:
     void DonateBtnClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // Layout (SpellFormLayout.cpp).
@@ -57,6 +74,10 @@ private:
     void BuildLettrixPage();
     void BuildQuintlePage();
     void PlacePages();
+    void RetranslateUi();
+    void LayoutKeys(int step);
+    static QIcon FlagIcon(int languageNumber);
+    LetterSetContext LetterContext();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // Life cycle (SpellFormLifecycle.cpp).
@@ -70,6 +91,10 @@ private:
     double ScoreRatio = 0.0;
     bool MeasuringBold = false;
     bool StopSearch = false;
+    bool MessagesEnabled = true;
+    bool IsGerman = false;
+    QString DictionaryFile;
+    std::array<QString, 9> RankTitles;
 
     TQMForm *QMForm = nullptr;
     THistoryForm *HistoryForm = nullptr;

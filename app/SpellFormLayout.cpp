@@ -4,6 +4,8 @@
 
 #include "app/SpellForm.h"
 
+#include "app/LanguageTable.h"
+#include "controls/MyUtils.h"
 #include "platform/Colors.h"
 
 #include <QAction>
@@ -78,6 +80,7 @@ QWidget *MakeStandIn(QWidget *parent, const QString &name, const QString &captio
 
 void TSpellForm::BuildLayout()
 {
+    Q_INIT_RESOURCE(flags);
     setWindowTitle(QStringLiteral("Quillmoor"));
     resize(775, 725);
     setMinimumSize(775, 725);
@@ -118,10 +121,12 @@ void TSpellForm::BuildMenu()
     LanguageMenu->setObjectName(QStringLiteral("Language"));
     const std::array<const char *, 7> names = {"English", "Danish", "French", "Swedish", "German", "Italian", "Spanish"};
     for (std::size_t i = 0; i < names.size(); ++i) {
-        LanguageItems[i] = LanguageMenu->addAction(QString::fromLatin1(names[i]));
+        LanguageItems[i] = LanguageMenu->addAction(FlagIcon(int(i)), QString::fromLatin1(names[i]));
         LanguageItems[i]->setObjectName(QString::fromLatin1(names[i]));
-        LanguageItems[i]->setData(int(i));
+        LanguageItems[i]->setCheckable(true);
+        connect(LanguageItems[i], &QAction::triggered, this, [this, i] { LanguageClick(int(i)); });
     }
+    LanguageMenu->setIcon(FlagIcon(0));
     HistoryItem = bar->addAction(QStringLiteral("History"));
     HistoryItem->setObjectName(QStringLiteral("History"));
     HelpItem = bar->addAction(QStringLiteral("Help"));
@@ -253,6 +258,77 @@ void TSpellForm::PlacePages()
     Block->move(std::max(8, (right - 370) / 2), Block->y());
     UsedGrid->move(Block->x(), UsedGrid->y());
     BadWord->move(Block->x(), BadWord->y());
+}
+
+QIcon TSpellForm::FlagIcon(int languageNumber)
+{
+    return QIcon(QStringLiteral(":/flags/%1.png").arg(LanguageTable::Language(languageNumber).code));
+}
+
+void TSpellForm::RetranslateUi()
+{
+    OptionsItem->setText(tr("Options"));
+    LanguageMenu->setTitle(tr("Language"));
+    LanguageItems[0]->setText(tr("English"));
+    LanguageItems[1]->setText(tr("Danish"));
+    LanguageItems[2]->setText(tr("French"));
+    LanguageItems[3]->setText(tr("Swedish"));
+    LanguageItems[4]->setText(tr("German"));
+    LanguageItems[5]->setText(tr("Italian"));
+    LanguageItems[6]->setText(tr("Spanish"));
+    HistoryItem->setText(tr("History"));
+    HelpItem->setText(tr("Help"));
+    Tab->setTabText(0, tr("Lettrix"));
+    Tab->setTabText(1, tr("Guessly!"));
+    static_cast<QLabel *>(DonateBtn0)->setText(tr("Donate"));
+    static_cast<QLabel *>(DonateBtn1)->setText(tr("Donate"));
+    static_cast<QLabel *>(AnswerBtn)->setText(tr("Answers"));
+    static_cast<QLabel *>(NewGameBtn0)->setText(tr("New Game"));
+    static_cast<QLabel *>(NewGameBtn1)->setText(tr("New Game"));
+    static_cast<QLabel *>(ShuffleBtn)->setText(tr("Shuffle"));
+    static_cast<QLabel *>(EnterBtn)->setText(tr("Enter"));
+    static_cast<QLabel *>(EnterBtn1)->setText(tr("Enter"));
+    static_cast<QLabel *>(DeleteBtn)->setText(tr("Delete"));
+    static_cast<QLabel *>(BackspaceBtn1)->setText(tr("Backspace"));
+    BadWord->setText(tr("Word not accepted"));
+}
+
+void TSpellForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && OptionsItem)
+        RetranslateUi();
+    QMainWindow::changeEvent(event);
+}
+
+// Offsets of the key places from the centre key: entry 0 is the centre, the odd entries a
+// hexagon with corners left and right, the even ones the same hexagon turned by 30 degrees.
+void TSpellForm::LayoutKeys(int step)
+{
+    static constexpr std::array<QPoint, 13> Offsets = {{{0, 0},
+                                                         {42, -74},
+                                                         {74, -42},
+                                                         {85, 0},
+                                                         {74, 42},
+                                                         {42, 74},
+                                                         {0, 85},
+                                                         {-42, 74},
+                                                         {-74, 42},
+                                                         {-85, 0},
+                                                         {-74, -42},
+                                                         {-42, -74},
+                                                         {0, -85}}};
+    // The keys' places are counted in the window's client area, whose height sets the centre.
+    const QPoint centre(130, Page->height() - 275 - LettrixPanel->y());
+    for (std::size_t key = 0; key < Keys.size(); ++key) {
+        const int i = int(key) + 1;
+        const int entry = i == 1 ? 0 : (step % 2 == 0 ? 2 * i - 3 : 2 * i - 2);
+        Keys[key]->move(centre + Offsets[std::size_t(entry)]);
+        Keys[key]->show();
+    }
+    if (isVisible())
+        repaint();
+    if (step > 0)
+        MyUtils::Delay(100);
 }
 
 bool TSpellForm::eventFilter(QObject *watched, QEvent *event)

@@ -154,13 +154,6 @@ void TSpellForm::TabChange()
     QuintlePanel->setVisible(state_.Game == 1);
 }
 
-void TSpellForm::LanguageChange(const QString &letters)
-{
-    Letters_ = letters;
-    for (std::size_t i = 0; i < LanguageItems.size(); ++i)
-        LanguageItems[i]->setChecked(i == state_.LanguageNumber);
-}
-
 void TSpellForm::DonateBtnClick()
 {
     const DonationPage page = DonationPage::FromSettings(state_.SettingsFile());

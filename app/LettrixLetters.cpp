@@ -1,0 +1,218 @@
+#include "app/LettrixLetters.h"
+
+#include "platform/CodePoints.h"
+#include "platform/Database.h"
+#include "platform/RandomSource.h"
+#include "platform/WordList.h"
+#include "wordstore/WordTables.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+std::vector<char32_t> CodePointsOf(const QString &text)
+{
+    const QList<uint> points = text.toUcs4();
+    return std::vector<char32_t>(points.begin(), points.end());
+}
+
+// Every character of the word is one of the letters, exactly as written.
+bool SpelledFrom(const QString &word, const std::vector<char32_t> &letters)
+{
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        char32_t c = word.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < word.size()) {
+            c = QChar::surrogateToUcs4(word.at(i).unicode(), word.at(i + 1).unicode());
+            ++i;
+        }
+        if (std::find(letters.begin(), letters.end(), c) == letters.end())
+            return false;
+    }
+    return true;
+}
+
+// The letters that the inflected forms may add to a word.
+struct SuffixLetters {
+    bool ing = false, s = false, e = false, n = false, d = false, r = false;
+};
+
+} // namespace
+
+QString LettrixLetters::CentreFirst(const QString &letters, int position)
+{
+    const QStringList each = CodePoints::Split(letters);
+    if (position < 1 || position > each.size())
+        return letters;
+    const QString centre = each.at(position - 1);
+    QString result = centre;
+    for (int i = 0; i < std::min<int>(7, each.size()); ++i)
+        if (each.at(i) != centre)
+            result += each.at(i);
+    return result;
+}
+
+QString LettrixLetters::DistinctLetters(const QString &word)
+{
+    QString result;
+    QStringList seen;
+    for (const QString &letter : CodePoints::Split(word)) {
+        if (!seen.contains(letter)) {
+            seen << letter;
+            result += letter;
+        }
+    }
+    return result;
+}
+
+bool LettrixLetters::IsGood(const QString &word) const
+{
+    bool bannedHit = false;
+    return IsGoodWord(word, c_.bannedWords, c_.speller, bannedHit);
+}
+
+void LettrixLetters::AddAnswer(const QString &word)
+{
+    if (UTF8Len(word) < 5)
+        return;
+    if (HasSevenLetters(word)) {
+        c_.heptagramWords.Add(word);
+        c_.answerWords.Add(CodePoints::Upper(word));
+        return;
+    }
+    c_.answerWords.Add(word);
+}
+
+void LettrixLetters::NewListHeptagrams(const QString &letters)
+{
+    ++builds_;
+    const std::vector<char32_t> set = CodePointsOf(letters);
+    auto has = [&](char32_t c) { return std::find(set.begin(), set.end(), c) != set.end(); };
+    SuffixLetters flags;
+    flags.ing = c_.wordsTable == QStringLiteral("en_Words") && has(U'i') && has(U'n') && has(U'g');
+    flags.s = has(U's');
+    flags.e = has(U'e');
+    flags.n = has(U'n');
+    flags.d = has(U'd');
+    flags.r = has(U'r');
+
+    c_.answerWords.Clear();
+    c_.answerWords.SetSorted(false);
+
+    // Narrow the candidates in the database (playable kind, the centre letter and at least one
+    // other letter); the exact letter test follows row by row.
+    QVariantList patterns;
+    for (int i = 0; i < 7; ++i)
+        patterns << QStringLiteral("%") + CodePoints::At(letters, i) + QStringLiteral("%");
+    patterns.prepend(QStringLiteral("2"));
+    const QString sql = QStringLiteral("Select Wd from ") + c_.wordsTable +
+                        QStringLiteral(" where (Pan<?) and (Wd Like ?) and ((Wd Like ?) or (Wd Like ?) or "
+                                       "(Wd Like ?) or (Wd Like ?) or (Wd Like ?) or (Wd Like ?))");
+
+    // The rows are read first: the speller checks below must not run while the query is open.
+    QStringList candidates;
+    {
+        QSqlQuery &rows = c_.db.Open(sql, patterns);
+        while (rows.next()) {
+            const QString w = rows.value(0).toString();
+            if (SpelledFrom(w, set))
+                candidates << w;
+        }
+        c_.db.Close();
+    }
+
+    const bool german = c_.isGerman;
+    for (const QString &w : std::as_const(candidates)) {
+        if (!IsGood(w))
+            continue;
+        AddAnswer(w);
+        bool esTaken = false;
+        if (!german && flags.s && flags.e && w.endsWith(u's')) {
+            const QString form = w + QStringLiteral("es");
+            if (IsGood(form)) {
+                AddAnswer(form);
+                esTaken = true;
+            }
+        }
+        if (!german && flags.s && !esTaken && IsGood(w + QStringLiteral("s")))
+            AddAnswer(w + QStringLiteral("s"));
+        if (flags.ing && IsGood(w + QStringLiteral("ing")))
+            AddAnswer(w + QStringLiteral("ing"));
+        if (flags.e && flags.r) {
+            if (IsGood(w + QStringLiteral("er")))
+                AddAnswer(w + QStringLiteral("er"));
+            else if (IsGood(w + QStringLiteral("r")))
+                AddAnswer(w + QStringLiteral("r"));
+        }
+        if (flags.e && flags.d) {
+            if (IsGood(w + QStringLiteral("ed")))
+                AddAnswer(w + QStringLiteral("ed"));
+            else if (IsGood(w + QStringLiteral("d")))
+                AddAnswer(w + QStringLiteral("d"));
+        }
+        if (german) {
+            // The German endings are tried on words that start with a capital letter (or with
+            // a character that has no case), the nouns.
+            const QString first = CodePoints::At(w, 0);
+            if (CodePoints::Upper(first) == first) {
+                if (flags.n && IsGood(w + QStringLiteral("n")))
+                    AddAnswer(w + QStringLiteral("n"));
+                if (flags.n && flags.e && IsGood(w + QStringLiteral("en")))
+                    AddAnswer(w + QStringLiteral("en"));
+                if (flags.e && IsGood(w + QStringLiteral("e")))
+                    AddAnswer(w + QStringLiteral("e"));
+                if (flags.r && IsGood(w + QStringLiteral("r")))
+                    AddAnswer(w + QStringLiteral("r"));
+                if (flags.s && IsGood(w + QStringLiteral("s")))
+                    AddAnswer(w + QStringLiteral("s"));
+            }
+        }
+    }
+
+    c_.answerWords.SetSorted(true);
+    for (int i = 1; i < c_.answerWords.Count();) {
+        if (c_.answerWords.At(i) == c_.answerWords.At(i - 1))
+            c_.answerWords.Delete(i);
+        else
+            ++i;
+    }
+}
+
+bool LettrixLetters::PickLetters(QString &letters, bool &stopSearch)
+{
+    const QString countSql = QStringLiteral("Select count(*) as KT from ") + c_.wordsTable + QStringLiteral(" where Pan=?");
+    const QString wordSql =
+        QStringLiteral("Select Wd from ") + c_.wordsTable + QStringLiteral(" where Pan=? ORDER BY Wd LIMIT 1 OFFSET ?");
+    for (int attempt = 0; attempt < AttemptsPerSeries; ++attempt) {
+        const int count = c_.db.Scalar(countSql, {QStringLiteral("1")}).toInt();
+        // Drawn below count − 1, so the last word in order is never drawn.
+        const int offset = c_.random.Below(count - 1);
+        const QString word = c_.db.Scalar(wordSql, {QStringLiteral("1"), offset}).toString();
+        letters = DistinctLetters(word);
+        stopSearch = letters.isEmpty();
+        if (stopSearch)
+            continue;
+        for (int attemptTry = 0; attemptTry < TriesPerAttempt; ++attemptTry) {
+            // Positions 1 to 6: the letter in seventh place never becomes the centre.
+            letters = CentreFirst(letters, c_.random.Below(6) + 1);
+            NewListHeptagrams(letters);
+            const int n = c_.answerWords.Count();
+            if (n >= MinAnswers && n <= MaxAnswers)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool LettrixLetters::SearchLetters(QString &letters, bool &stopSearch, int maxSeries)
+{
+    for (int series = 0; series < maxSeries; ++series) {
+        if (PickLetters(letters, stopSearch))
+            return !stopSearch;
+        if (stopSearch)
+            return false;
+    }
+    return false;
+}

@@ -1,0 +1,164 @@
+// The word language: the Language menu, the switch of interface, speller, word tables,
+// alphabet and banned words, and the Lettrix letter set that follows it.
+
+#include "app/SpellForm.h"
+
+#include "app/LanguageTable.h"
+#include "app/LettrixLetters.h"
+#include "platform/BusyCursor.h"
+#include "platform/CodePage.h"
+#include "platform/CodePoints.h"
+#include "wordstore/DictionaryFiles.h"
+#include "wordstore/DictionaryImport.h"
+#include "wordstore/WordTables.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSqlQuery>
+
+namespace {
+
+// The OEM code page puts the German sharp s at $E1; it has no capital of its own and is the
+// one letter of the alphabets that stays in lower case.
+QString AlphabetLetter(const QString &character)
+{
+    const QByteArray oem = CharToOem(character);
+    if (!oem.isEmpty() && static_cast<unsigned char>(oem.at(0)) == 0xE1)
+        return character;
+    return CodePoints::Upper(character);
+}
+
+} // namespace
+
+LetterSetContext TSpellForm::LetterContext()
+{
+    return LetterSetContext{*state_.Db,         state_.WordsTable,     *state_.SpellChecker, state_.BannedWords,
+                            state_.AnswerWords, state_.HeptagramWords, state_.Random,        IsGerman};
+}
+
+void TSpellForm::LanguageClick(int number)
+{
+    state_.LanguageNumber = std::uint8_t(number & 0xFF);
+    LanguageChange(QString());
+    NewGameClick();
+}
+
+void TSpellForm::LanguageChange(const QString &letters)
+{
+    BusyCursor busy;
+    QString letterSet = letters;
+
+    state_.Interface.SwitchTo(QStringLiteral("en"), state_.Messages);
+    const LanguageInfo &language = LanguageTable::Language(state_.LanguageNumber);
+    LanguageMenu->setIcon(FlagIcon(language.number));
+    state_.Interface.SwitchTo(language.code, state_.Messages);
+    RetranslateUi();
+
+    for (int i = 0; i < 9; ++i)
+        RankTitles[std::size_t(i)] = state_.Messages[qmId(qm_0 + i)];
+    DictionaryFile = language.dictionaryFile;
+    for (std::size_t i = 0; i < LanguageItems.size(); ++i)
+        LanguageItems[i]->setChecked(int(i) == language.number);
+    state_.LanguageName = LanguageItems[std::size_t(language.number)]->text();
+    state_.WordsTable = language.WordsTable();
+    state_.QuintlesTable = language.QuintlesTable();
+    IsGerman = language.number == LanguageTable::German;
+
+    state_.SpellChecker = std::make_unique<THunspell>(true);
+    state_.AnswerWords.Clear();
+    if (Grid)
+        Grid->update();
+
+    const QString dictionaryPath = DictionaryFiles::Resolve(DictionaryFile);
+    if (dictionaryPath.isEmpty() || !state_.SpellChecker->SetDictionary(dictionaryPath)) {
+        QMessageBox::warning(this, windowTitle(), state_.LanguageName + u' ' + state_.Messages[qm_nodict]);
+        return;
+    }
+
+    Database &db = *state_.Db;
+    CheckDatabaseVersion(db, ProgramState::VersionText);
+    if (!TableExists(db, state_.WordsTable)) {
+        state_.FoundWords.Clear();
+        ImportDictionary(db, *state_.SpellChecker, dictionaryPath, language.code);
+        letterSet.clear();
+    }
+
+    state_.AlphabetText = db.Scalar(QStringLiteral("Select Wd from ") + state_.WordsTable +
+                                        QStringLiteral(" where Pan=?"),
+                                    {QStringLiteral("2")})
+                              .toString();
+    state_.AlphabetLetters.Clear();
+    for (const QString &character : CodePoints::Split(state_.AlphabetText))
+        state_.AlphabetLetters.Add(AlphabetLetter(character));
+
+    state_.BannedWords.Clear();
+    state_.BannedWords.SetSorted(false);
+    {
+        QSqlQuery &rows = db.Open(QStringLiteral("Select Wd from ") + state_.WordsTable + QStringLiteral(" where Pan=?"),
+                                  {QStringLiteral("x")});
+        while (rows.next())
+            state_.BannedWords.Add(rows.value(0).toString());
+        db.Close();
+    }
+    state_.BannedWords.SetSorted(true);
+
+    NewWord->setText(QString());
+    if (letterSet.isEmpty() && !GetLetters())
+        QMessageBox::information(this, windowTitle(), state_.Messages[qm_unable]);
+    LettrixLetters(LetterContext()).NewListHeptagrams(Letters_);
+    ShuffleLetters(0);
+    setWindowTitle(state_.Messages[qm_quillmoor] + u' ' + ProgramState::VersionText);
+}
+
+bool TSpellForm::GetLetters()
+{
+    BusyCursor busy;
+    NewWord->setText(QString());
+    const bool found = LettrixLetters(LetterContext()).SearchLetters(Letters_, StopSearch);
+    if (found) {
+        ShuffleLetters(0);
+        state_.FoundWords.Clear();
+    }
+    return found;
+}
+
+void TSpellForm::StartNewGame()
+{
+    MessagesEnabled = true;
+    Grade->setText(QStringLiteral(" "));
+    state_.HeptagramWords.Clear();
+    if (state_.FoundWords.IsEmpty()) {
+        if (state_.SpellChecker && state_.SpellChecker->Ready())
+            LettrixLetters(LetterContext()).NewListHeptagrams(Letters_);
+        state_.Elapsed = 0;
+    }
+    ShuffleLetters(0);
+}
+
+void TSpellForm::NewGameClick()
+{
+    if (state_.Game == 0) {
+        state_.FoundWords.Clear();
+        LanguageChange(QString());
+        StartNewGame();
+    }
+}
+
+void TSpellForm::ShuffleLetters(int rounds)
+{
+    const QStringList letters = CodePoints::Split(Letters_);
+    for (int i = 0; i < std::min<int>(letters.size(), int(Keys.size())); ++i)
+        Keys[std::size_t(i)]->setText(letters.at(i));
+    for (int step = rounds; step >= 0; --step) {
+        // Key 1 keeps the centre letter; the outer six trade letters.
+        for (int i = 1; i < std::min<int>(letters.size(), int(Keys.size())); ++i) {
+            const std::size_t j = std::size_t(state_.Random.Below(6) + 1);
+            const QString swap = Keys[std::size_t(i)]->text();
+            Keys[std::size_t(i)]->setText(Keys[j]->text());
+            Keys[j]->setText(swap);
+        }
+        LayoutKeys(step);
+    }
+}

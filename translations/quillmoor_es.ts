@@ -1,0 +1,506 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en">
+<context>
+    <name>qmconst</name>
+    <message>
+        <source>qmconst.qm_4let</source>
+        <comment>At least 4 letters needed in every word</comment>
+        <translation>Cada palabra debe tener al menos 4 letras</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_analog</source>
+        <comment>Analog</comment>
+        <translation>Analógico</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_backspace</source>
+        <comment>Use BACKSPACE on your keyboard to remove letter(s)</comment>
+        <translation>Usa la tecla RETROCESO del teclado para borrar letras</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_capital</source>
+        <comment>Word can not start with a capital letter, except in German</comment>
+        <translation>La palabra no puede empezar por mayúscula, salvo en alemán</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_center</source>
+        <comment>Word must contain the center, yellow letter</comment>
+        <translation>La palabra debe contener la letra amarilla del centro</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_congrat</source>
+        <comment>Congratulations. Just XXX faster scores!</comment>
+        <translation>¡Enhorabuena! ¡Solo hay XXX tiempos más rápidos!</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_correct</source>
+        <comment>That is correct</comment>
+        <translation>Es correcto</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_define</source>
+        <comment>Click on a word to see it's definition</comment>
+        <translation>Haz clic en una palabra para ver su definición</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_goal</source>
+        <comment>You only have 6 attempts to correctly solve the 5 letter word.</comment>
+        <translation>Solo tienes 6 intentos para adivinar la palabra de 5 letras.</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_word_define</source>
+        <comment>Click on any letter of a valid word to see it's definition</comment>
+        <translation>Haz clic en cualquier letra de una palabra válida para ver su definición</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_deleterow</source>
+        <comment>Delete the rows highlighted in yellow</comment>
+        <translation>Eliminar las filas resaltadas en amarillo</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_deleteall</source>
+        <comment>Delete all rows</comment>
+        <translation>Eliminar todas las filas</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_dictionaries</source>
+        <comment>Dictionaries obtained from:</comment>
+        <translation>Diccionarios obtenidos de:</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_digital</source>
+        <comment>Digital</comment>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_found</source>
+        <comment>Word already found</comment>
+        <translation>Palabra ya encontrada</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_ill</source>
+        <comment>Illegal letters in word</comment>
+        <translation>Letras no permitidas en la palabra</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_lose</source>
+        <comment>You lose, the word is:</comment>
+        <translation>Has perdido, la palabra es:</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_maxscore</source>
+        <comment>Maximum Score</comment>
+        <translation>Puntuación máxima</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_maxwords</source>
+        <comment>Total words</comment>
+        <translation>Total de palabras</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_must</source>
+        <comment>must be in your word</comment>
+        <translation>debe estar en tu palabra</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_needletters</source>
+        <comment>Incorrect number of letters in new game.</comment>
+        <translation>Número de letras incorrecto para la nueva partida.</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_no</source>
+        <comment>No</comment>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_nocontrol</source>
+        <comment>We have no control over non-English dictionaries.</comment>
+        <translation>No tenemos control sobre los diccionarios en idiomas distintos del inglés.</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_nodict</source>
+        <comment>Dictionary files not found!</comment>
+        <translation>¡No se encontraron los archivos del diccionario!</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_nogood</source>
+        <comment>Word not accepted</comment>
+        <translation>Palabra no aceptada</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_none</source>
+        <comment>None</comment>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_notavailable</source>
+        <comment>Currently this feature is not available in XXX</comment>
+        <translation>Por ahora esta función no está disponible en XXX</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_notcreated</source>
+        <comment>could not be created!</comment>
+        <translation>no se pudo crear</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_offcolor</source>
+        <comment>Vulgar or obscene words might be accepted</comment>
+        <translation>Pueden aceptarse palabras vulgares u obscenas</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_pan</source>
+        <comment>A Heptagram contains all 7 letters and is worth 7 additional points</comment>
+        <translation>Un Heptagrama contiene las 7 letras y vale 7 puntos adicionales</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_heptagram</source>
+        <comment>Heptagram</comment>
+        <translation>Heptagrama</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_trad3</source>
+        <comment>One point for every letter over 3:    7 letter word = 7-3 = 4 points</comment>
+        <translation>Un punto por cada letra por encima de 3:    palabra de 7 letras = 7-3 = 4 puntos</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_rules</source>
+        <comment>Lettrix Rules</comment>
+        <translation>Reglas de Lettrix</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_quintle_rules</source>
+        <comment>Guessly Rules</comment>
+        <translation>Reglas de Guessly</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_quintle_grn</source>
+        <comment>Correct letter in correct position = Green</comment>
+        <translation>Letra correcta en la posición correcta = Verde</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_quintle_yel</source>
+        <comment>Correct letter in wrong position = Yellow</comment>
+        <translation>Letra correcta en la posición incorrecta = Amarillo</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_quintle</source>
+        <comment>Use your keyboard ormouse to enter a valid 5 letter word</comment>
+        <translation>Usa el teclado o el ratón para escribir una palabra válida de 5 letras</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_wow</source>
+        <comment>WOW!. That's your very fastest time!</comment>
+        <translation>¡GUAU! ¡Es tu mejor tiempo hasta ahora!</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_enter</source>
+        <comment>Your word will be scored after you press &lt;Enter&gt;</comment>
+        <translation>Tu palabra se evaluará cuando pulses &lt;Intro&gt;</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_scoring</source>
+        <comment>Scoring</comment>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_select</source>
+        <comment>Select the rows you want to delete</comment>
+        <translation>Selecciona las filas que quieres eliminar</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_smut</source>
+        <comment>Warning - We're sorry if Quillmoor contains any improper slang words.</comment>
+        <translation>Advertencia - Lo sentimos si Quillmoor contiene palabras de argot inapropiadas.</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_time</source>
+        <comment>Time</comment>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_quillmoor</source>
+        <comment>Quillmoor</comment>
+        <translation>Quillmoor</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_unable</source>
+        <comment>Quillmoor was unable to find good letters for this language</comment>
+        <translation>Quillmoor no pudo encontrar letras adecuadas para este idioma</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_worth</source>
+        <comment>Worth XX points</comment>
+        <translation>Vale XX puntos</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_word</source>
+        <comment>Word</comment>
+        <translation>Palabra</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_words</source>
+        <comment>words</comment>
+        <translation>palabras</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_yes</source>
+        <comment>Yes</comment>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_0</source>
+        <comment>Nursery School</comment>
+        <translation>Guardería</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_1</source>
+        <comment>Kindergarten</comment>
+        <translation>Preescolar</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_2</source>
+        <comment>Grade School</comment>
+        <translation>Primaria</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_3</source>
+        <comment>Junior High</comment>
+        <translation>Secundaria</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_4</source>
+        <comment>High School</comment>
+        <translation>Bachillerato</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_5</source>
+        <comment>College</comment>
+        <translation>Universidad</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_6</source>
+        <comment>Master's in XXX</comment>
+        <translation>Máster en XXX</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_7</source>
+        <comment>PhD</comment>
+        <translation>Doctorado</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_8</source>
+        <comment>Brilliant</comment>
+        <translation>Brillante</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_player</source>
+        <comment>Player</comment>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_score</source>
+        <comment>Score</comment>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_letters</source>
+        <comment>Letters</comment>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_date</source>
+        <comment>Date</comment>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_turns</source>
+        <comment>Turns</comment>
+        <translation>Intentos</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_language</source>
+        <comment>Language</comment>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>TSpellForm</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Danés</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Sueco</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alemán</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Lettrix</source>
+        <translation>Lettrix</translation>
+    </message>
+    <message>
+        <source>Guessly!</source>
+        <translation>Guessly!</translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation>Donar</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Soluciones</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Mezclar</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retroceso</translation>
+    </message>
+    <message>
+        <source>Word not accepted</source>
+        <translation>Palabra no aceptada</translation>
+    </message>
+    <message>
+        <source>Quillmoor</source>
+        <translation>Quillmoor</translation>
+    </message>
+</context>
+<context>
+    <name>TQMForm</name>
+    <message>
+        <source>Quillmoor Options</source>
+        <translation>Opciones de Quillmoor</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Lettrix letters</source>
+        <translation>Letras de Lettrix</translation>
+    </message>
+    <message>
+        <source>Clock Style</source>
+        <translation>Tipo de reloj</translation>
+    </message>
+    <message>
+        <source>Show Seconds</source>
+        <translation>Mostrar segundos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryForm</name>
+    <message>
+        <source>Quillmoor - Prior Scores</source>
+        <translation>Quillmoor - Puntuaciones anteriores</translation>
+    </message>
+    <message>
+        <source>   Lettrix   </source>
+        <translation>   Lettrix   </translation>
+    </message>
+    <message>
+        <source>   Guessly!   </source>
+        <translation>   Guessly!   </translation>
+    </message>
+    <message>
+        <source>Click heading to sort that column.</source>
+        <translation>Haz clic en un encabezado para ordenar esa columna.</translation>
+    </message>
+    <message>
+        <source>* As a percentage of the maximum possible score</source>
+        <translation>* Como porcentaje de la puntuación máxima posible</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>Delete Selected Rows</source>
+        <translation>Eliminar las filas seleccionadas</translation>
+    </message>
+    <message>
+        <source>Delete All Rows</source>
+        <translation>Eliminar todas las filas</translation>
+    </message>
+</context>
+<context>
+    <name>THelpForm</name>
+    <message>
+        <source>Quillmoor Help</source>
+        <translation>Ayuda de Quillmoor</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Volver</translation>
+    </message>
+</context>
+<context>
+    <name>TAnswerForm</name>
+    <message>
+        <source>Quillmoor Answers</source>
+        <translation>Quillmoor - Soluciones</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Volver</translation>
+    </message>
+</context>
+</TS>

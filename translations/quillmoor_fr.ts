@@ -1,0 +1,506 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>qmconst</name>
+    <message>
+        <source>qmconst.qm_4let</source>
+        <comment>At least 4 letters needed in every word</comment>
+        <translation>Chaque mot doit compter au moins 4 lettres</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_analog</source>
+        <comment>Analog</comment>
+        <translation>Analogique</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_backspace</source>
+        <comment>Use BACKSPACE on your keyboard to remove letter(s)</comment>
+        <translation>Utilisez la touche RETOUR ARRIÈRE du clavier pour effacer des lettres</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_capital</source>
+        <comment>Word can not start with a capital letter, except in German</comment>
+        <translation>Le mot ne peut pas commencer par une majuscule, sauf en allemand</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_center</source>
+        <comment>Word must contain the center, yellow letter</comment>
+        <translation>Le mot doit contenir la lettre jaune du centre</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_congrat</source>
+        <comment>Congratulations. Just XXX faster scores!</comment>
+        <translation>Félicitations ! Seuls XXX temps sont plus rapides !</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_correct</source>
+        <comment>That is correct</comment>
+        <translation>C'est exact</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_define</source>
+        <comment>Click on a word to see it's definition</comment>
+        <translation>Cliquez sur un mot pour voir sa définition</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_goal</source>
+        <comment>You only have 6 attempts to correctly solve the 5 letter word.</comment>
+        <translation>Vous n'avez que 6 essais pour trouver le mot de 5 lettres.</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_word_define</source>
+        <comment>Click on any letter of a valid word to see it's definition</comment>
+        <translation>Cliquez sur n'importe quelle lettre d'un mot valide pour voir sa définition</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_deleterow</source>
+        <comment>Delete the rows highlighted in yellow</comment>
+        <translation>Supprimer les lignes surlignées en jaune</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_deleteall</source>
+        <comment>Delete all rows</comment>
+        <translation>Supprimer toutes les lignes</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_dictionaries</source>
+        <comment>Dictionaries obtained from:</comment>
+        <translation>Dictionnaires obtenus auprès de :</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_digital</source>
+        <comment>Digital</comment>
+        <translation>Numérique</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_found</source>
+        <comment>Word already found</comment>
+        <translation>Mot déjà trouvé</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_ill</source>
+        <comment>Illegal letters in word</comment>
+        <translation>Lettres non autorisées dans le mot</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_lose</source>
+        <comment>You lose, the word is:</comment>
+        <translation>Vous avez perdu, le mot est :</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_maxscore</source>
+        <comment>Maximum Score</comment>
+        <translation>Score maximal</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_maxwords</source>
+        <comment>Total words</comment>
+        <translation>Nombre total de mots</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_must</source>
+        <comment>must be in your word</comment>
+        <translation>doit figurer dans votre mot</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_needletters</source>
+        <comment>Incorrect number of letters in new game.</comment>
+        <translation>Nombre de lettres incorrect pour la nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_no</source>
+        <comment>No</comment>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_nocontrol</source>
+        <comment>We have no control over non-English dictionaries.</comment>
+        <translation>Nous n'avons aucun contrôle sur les dictionnaires non anglais.</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_nodict</source>
+        <comment>Dictionary files not found!</comment>
+        <translation>Fichiers de dictionnaire introuvables !</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_nogood</source>
+        <comment>Word not accepted</comment>
+        <translation>Mot refusé</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_none</source>
+        <comment>None</comment>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_notavailable</source>
+        <comment>Currently this feature is not available in XXX</comment>
+        <translation>Cette fonction n'est actuellement pas disponible en XXX</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_notcreated</source>
+        <comment>could not be created!</comment>
+        <translation>n'a pas pu être créé !</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_offcolor</source>
+        <comment>Vulgar or obscene words might be accepted</comment>
+        <translation>Des mots vulgaires ou obscènes peuvent être acceptés</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_pan</source>
+        <comment>A Heptagram contains all 7 letters and is worth 7 additional points</comment>
+        <translation>Un Heptagramme contient les 7 lettres et rapporte 7 points supplémentaires</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_heptagram</source>
+        <comment>Heptagram</comment>
+        <translation>Heptagramme</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_trad3</source>
+        <comment>One point for every letter over 3:    7 letter word = 7-3 = 4 points</comment>
+        <translation>Un point par lettre au-delà de 3 :    mot de 7 lettres = 7-3 = 4 points</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_rules</source>
+        <comment>Lettrix Rules</comment>
+        <translation>Règles de Lettrix</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_quintle_rules</source>
+        <comment>Guessly Rules</comment>
+        <translation>Règles de Guessly</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_quintle_grn</source>
+        <comment>Correct letter in correct position = Green</comment>
+        <translation>Bonne lettre à la bonne place = Vert</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_quintle_yel</source>
+        <comment>Correct letter in wrong position = Yellow</comment>
+        <translation>Bonne lettre à la mauvaise place = Jaune</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_quintle</source>
+        <comment>Use your keyboard ormouse to enter a valid 5 letter word</comment>
+        <translation>Utilisez le clavier ou la souris pour saisir un mot valide de 5 lettres</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_wow</source>
+        <comment>WOW!. That's your very fastest time!</comment>
+        <translation>WOW ! C'est votre temps le plus rapide à ce jour !</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_enter</source>
+        <comment>Your word will be scored after you press &lt;Enter&gt;</comment>
+        <translation>Votre mot est évalué quand vous appuyez sur &lt;Entrée&gt;</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_scoring</source>
+        <comment>Scoring</comment>
+        <translation>Décompte des points</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_select</source>
+        <comment>Select the rows you want to delete</comment>
+        <translation>Sélectionnez les lignes à supprimer</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_smut</source>
+        <comment>Warning - We're sorry if Quillmoor contains any improper slang words.</comment>
+        <translation>Avertissement - Nous sommes désolés si Quillmoor contient des mots d'argot inconvenants.</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_time</source>
+        <comment>Time</comment>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_quillmoor</source>
+        <comment>Quillmoor</comment>
+        <translation>Quillmoor</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_unable</source>
+        <comment>Quillmoor was unable to find good letters for this language</comment>
+        <translation>Quillmoor n'a pas pu trouver de bonnes lettres pour cette langue</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_worth</source>
+        <comment>Worth XX points</comment>
+        <translation>Vaut XX points</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_word</source>
+        <comment>Word</comment>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_words</source>
+        <comment>words</comment>
+        <translation>mots</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_yes</source>
+        <comment>Yes</comment>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_0</source>
+        <comment>Nursery School</comment>
+        <translation>Crèche</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_1</source>
+        <comment>Kindergarten</comment>
+        <translation>Maternelle</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_2</source>
+        <comment>Grade School</comment>
+        <translation>École primaire</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_3</source>
+        <comment>Junior High</comment>
+        <translation>Collège</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_4</source>
+        <comment>High School</comment>
+        <translation>Lycée</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_5</source>
+        <comment>College</comment>
+        <translation>Université</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_6</source>
+        <comment>Master's in XXX</comment>
+        <translation>Master en XXX</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_7</source>
+        <comment>PhD</comment>
+        <translation>Doctorat</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_8</source>
+        <comment>Brilliant</comment>
+        <translation>Brillant</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_player</source>
+        <comment>Player</comment>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_score</source>
+        <comment>Score</comment>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_letters</source>
+        <comment>Letters</comment>
+        <translation>Lettres</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_date</source>
+        <comment>Date</comment>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_turns</source>
+        <comment>Turns</comment>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_language</source>
+        <comment>Language</comment>
+        <translation>Langue</translation>
+    </message>
+</context>
+<context>
+    <name>TSpellForm</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Danois</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Suédois</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Lettrix</source>
+        <translation>Lettrix</translation>
+    </message>
+    <message>
+        <source>Guessly!</source>
+        <translation>Guessly!</translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation>Faire un don</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Mélanger</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message>
+        <source>Word not accepted</source>
+        <translation>Mot refusé</translation>
+    </message>
+    <message>
+        <source>Quillmoor</source>
+        <translation>Quillmoor</translation>
+    </message>
+</context>
+<context>
+    <name>TQMForm</name>
+    <message>
+        <source>Quillmoor Options</source>
+        <translation>Options de Quillmoor</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Lettrix letters</source>
+        <translation>Lettres de Lettrix</translation>
+    </message>
+    <message>
+        <source>Clock Style</source>
+        <translation>Type d'horloge</translation>
+    </message>
+    <message>
+        <source>Show Seconds</source>
+        <translation>Afficher les secondes</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Valider</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryForm</name>
+    <message>
+        <source>Quillmoor - Prior Scores</source>
+        <translation>Quillmoor - Scores précédents</translation>
+    </message>
+    <message>
+        <source>   Lettrix   </source>
+        <translation>   Lettrix   </translation>
+    </message>
+    <message>
+        <source>   Guessly!   </source>
+        <translation>   Guessly!   </translation>
+    </message>
+    <message>
+        <source>Click heading to sort that column.</source>
+        <translation>Cliquez sur un en-tête pour trier cette colonne.</translation>
+    </message>
+    <message>
+        <source>* As a percentage of the maximum possible score</source>
+        <translation>* En pourcentage du score maximal possible</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Delete Selected Rows</source>
+        <translation>Supprimer les lignes sélectionnées</translation>
+    </message>
+    <message>
+        <source>Delete All Rows</source>
+        <translation>Supprimer toutes les lignes</translation>
+    </message>
+</context>
+<context>
+    <name>THelpForm</name>
+    <message>
+        <source>Quillmoor Help</source>
+        <translation>Aide de Quillmoor</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>TAnswerForm</name>
+    <message>
+        <source>Quillmoor Answers</source>
+        <translation>Quillmoor - Réponses</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Retour</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,506 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv_SE" sourcelanguage="en">
+<context>
+    <name>qmconst</name>
+    <message>
+        <source>qmconst.qm_4let</source>
+        <comment>At least 4 letters needed in every word</comment>
+        <translation>Varje ord måste ha minst 4 bokstäver</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_analog</source>
+        <comment>Analog</comment>
+        <translation>Analog</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_backspace</source>
+        <comment>Use BACKSPACE on your keyboard to remove letter(s)</comment>
+        <translation>Använd BACKSTEG på tangentbordet för att ta bort bokstäver</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_capital</source>
+        <comment>Word can not start with a capital letter, except in German</comment>
+        <translation>Ordet får inte börja med stor bokstav, utom på tyska</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_center</source>
+        <comment>Word must contain the center, yellow letter</comment>
+        <translation>Ordet måste innehålla den gula bokstaven i mitten</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_congrat</source>
+        <comment>Congratulations. Just XXX faster scores!</comment>
+        <translation>Grattis! Bara XXX tider är snabbare!</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_correct</source>
+        <comment>That is correct</comment>
+        <translation>Det är rätt</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_define</source>
+        <comment>Click on a word to see it's definition</comment>
+        <translation>Klicka på ett ord för att se dess betydelse</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_goal</source>
+        <comment>You only have 6 attempts to correctly solve the 5 letter word.</comment>
+        <translation>Du har bara 6 försök på dig att lösa ordet på 5 bokstäver.</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_word_define</source>
+        <comment>Click on any letter of a valid word to see it's definition</comment>
+        <translation>Klicka på valfri bokstav i ett giltigt ord för att se dess betydelse</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_deleterow</source>
+        <comment>Delete the rows highlighted in yellow</comment>
+        <translation>Ta bort de gulmarkerade raderna</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_deleteall</source>
+        <comment>Delete all rows</comment>
+        <translation>Ta bort alla rader</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_dictionaries</source>
+        <comment>Dictionaries obtained from:</comment>
+        <translation>Ordböckerna kommer från:</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_digital</source>
+        <comment>Digital</comment>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_found</source>
+        <comment>Word already found</comment>
+        <translation>Ordet har redan hittats</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_ill</source>
+        <comment>Illegal letters in word</comment>
+        <translation>Otillåtna bokstäver i ordet</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_lose</source>
+        <comment>You lose, the word is:</comment>
+        <translation>Du förlorade, ordet är:</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_maxscore</source>
+        <comment>Maximum Score</comment>
+        <translation>Maxpoäng</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_maxwords</source>
+        <comment>Total words</comment>
+        <translation>Totalt antal ord</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_must</source>
+        <comment>must be in your word</comment>
+        <translation>måste finnas i ditt ord</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_needletters</source>
+        <comment>Incorrect number of letters in new game.</comment>
+        <translation>Fel antal bokstäver för nytt spel.</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_no</source>
+        <comment>No</comment>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_nocontrol</source>
+        <comment>We have no control over non-English dictionaries.</comment>
+        <translation>Vi har ingen kontroll över icke-engelska ordböcker.</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_nodict</source>
+        <comment>Dictionary files not found!</comment>
+        <translation>Ordboksfilerna hittades inte!</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_nogood</source>
+        <comment>Word not accepted</comment>
+        <translation>Ordet godkändes inte</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_none</source>
+        <comment>None</comment>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_notavailable</source>
+        <comment>Currently this feature is not available in XXX</comment>
+        <translation>Den här funktionen är för närvarande inte tillgänglig på XXX</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_notcreated</source>
+        <comment>could not be created!</comment>
+        <translation>kunde inte skapas!</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_offcolor</source>
+        <comment>Vulgar or obscene words might be accepted</comment>
+        <translation>Vulgära eller obscena ord kan godkännas</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_pan</source>
+        <comment>A Heptagram contains all 7 letters and is worth 7 additional points</comment>
+        <translation>Ett Heptagram innehåller alla 7 bokstäverna och ger 7 extra poäng</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_heptagram</source>
+        <comment>Heptagram</comment>
+        <translation>Heptagram</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_trad3</source>
+        <comment>One point for every letter over 3:    7 letter word = 7-3 = 4 points</comment>
+        <translation>En poäng för varje bokstav utöver 3:    ord på 7 bokstäver = 7-3 = 4 poäng</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_rules</source>
+        <comment>Lettrix Rules</comment>
+        <translation>Regler för Lettrix</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_quintle_rules</source>
+        <comment>Guessly Rules</comment>
+        <translation>Regler för Guessly</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_quintle_grn</source>
+        <comment>Correct letter in correct position = Green</comment>
+        <translation>Rätt bokstav på rätt plats = Grön</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_quintle_yel</source>
+        <comment>Correct letter in wrong position = Yellow</comment>
+        <translation>Rätt bokstav på fel plats = Gul</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_quintle</source>
+        <comment>Use your keyboard ormouse to enter a valid 5 letter word</comment>
+        <translation>Använd tangentbordet eller musen för att skriva ett giltigt ord på 5 bokstäver</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_wow</source>
+        <comment>WOW!. That's your very fastest time!</comment>
+        <translation>WOW! Det är din snabbaste tid hittills!</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_enter</source>
+        <comment>Your word will be scored after you press &lt;Enter&gt;</comment>
+        <translation>Ditt ord bedöms när du trycker på &lt;Enter&gt;</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_scoring</source>
+        <comment>Scoring</comment>
+        <translation>Poängräkning</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_select</source>
+        <comment>Select the rows you want to delete</comment>
+        <translation>Markera de rader som du vill ta bort</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_smut</source>
+        <comment>Warning - We're sorry if Quillmoor contains any improper slang words.</comment>
+        <translation>Varning - Vi ber om ursäkt om Quillmoor innehåller olämpliga slangord.</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_time</source>
+        <comment>Time</comment>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_quillmoor</source>
+        <comment>Quillmoor</comment>
+        <translation>Quillmoor</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_unable</source>
+        <comment>Quillmoor was unable to find good letters for this language</comment>
+        <translation>Quillmoor kunde inte hitta lämpliga bokstäver för det här språket</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_worth</source>
+        <comment>Worth XX points</comment>
+        <translation>Ger XX poäng</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_word</source>
+        <comment>Word</comment>
+        <translation>Ord</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_words</source>
+        <comment>words</comment>
+        <translation>ord</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_yes</source>
+        <comment>Yes</comment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_0</source>
+        <comment>Nursery School</comment>
+        <translation>Förskola</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_1</source>
+        <comment>Kindergarten</comment>
+        <translation>Förskoleklass</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_2</source>
+        <comment>Grade School</comment>
+        <translation>Lågstadiet</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_3</source>
+        <comment>Junior High</comment>
+        <translation>Högstadiet</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_4</source>
+        <comment>High School</comment>
+        <translation>Gymnasiet</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_5</source>
+        <comment>College</comment>
+        <translation>Högskolan</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_6</source>
+        <comment>Master's in XXX</comment>
+        <translation>Master i XXX</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_7</source>
+        <comment>PhD</comment>
+        <translation>Doktor</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_8</source>
+        <comment>Brilliant</comment>
+        <translation>Briljant</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_player</source>
+        <comment>Player</comment>
+        <translation>Spelare</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_score</source>
+        <comment>Score</comment>
+        <translation>Poäng</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_letters</source>
+        <comment>Letters</comment>
+        <translation>Bokstäver</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_date</source>
+        <comment>Date</comment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_turns</source>
+        <comment>Turns</comment>
+        <translation>Försök</translation>
+    </message>
+    <message>
+        <source>qmconst.qm_language</source>
+        <comment>Language</comment>
+        <translation>Språk</translation>
+    </message>
+</context>
+<context>
+    <name>TSpellForm</name>
+    <message>
+        <source>Options</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Engelska</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Danska</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Franska</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Svenska</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Tyska</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienska</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanska</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historik</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Lettrix</source>
+        <translation>Lettrix</translation>
+    </message>
+    <message>
+        <source>Guessly!</source>
+        <translation>Guessly!</translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation>Donera</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Lösningar</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nytt spel</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Blanda</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Radera</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backsteg</translation>
+    </message>
+    <message>
+        <source>Word not accepted</source>
+        <translation>Ordet godkändes inte</translation>
+    </message>
+    <message>
+        <source>Quillmoor</source>
+        <translation>Quillmoor</translation>
+    </message>
+</context>
+<context>
+    <name>TQMForm</name>
+    <message>
+        <source>Quillmoor Options</source>
+        <translation>Inställningar för Quillmoor</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spelare</translation>
+    </message>
+    <message>
+        <source>Lettrix letters</source>
+        <translation>Lettrix-bokstäver</translation>
+    </message>
+    <message>
+        <source>Clock Style</source>
+        <translation>Klocktyp</translation>
+    </message>
+    <message>
+        <source>Show Seconds</source>
+        <translation>Visa sekunder</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryForm</name>
+    <message>
+        <source>Quillmoor - Prior Scores</source>
+        <translation>Quillmoor - Tidigare resultat</translation>
+    </message>
+    <message>
+        <source>   Lettrix   </source>
+        <translation>   Lettrix   </translation>
+    </message>
+    <message>
+        <source>   Guessly!   </source>
+        <translation>   Guessly!   </translation>
+    </message>
+    <message>
+        <source>Click heading to sort that column.</source>
+        <translation>Klicka på en rubrik för att sortera kolumnen.</translation>
+    </message>
+    <message>
+        <source>* As a percentage of the maximum possible score</source>
+        <translation>* I procent av högsta möjliga poäng</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Delete Selected Rows</source>
+        <translation>Ta bort markerade rader</translation>
+    </message>
+    <message>
+        <source>Delete All Rows</source>
+        <translation>Ta bort alla rader</translation>
+    </message>
+</context>
+<context>
+    <name>THelpForm</name>
+    <message>
+        <source>Quillmoor Help</source>
+        <translation>Hjälp för Quillmoor</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Tillbaka</translation>
+    </message>
+</context>
+<context>
+    <name>TAnswerForm</name>
+    <message>
+        <source>Quillmoor Answers</source>
+        <translation>Quillmoor - lösningar</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Tillbaka</translation>
+    </message>
+</context>
+</TS>

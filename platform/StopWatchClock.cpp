@@ -189,7 +189,8 @@ void StopWatchClock::PaintAnalog(QPainter &painter) const
     if (side < 4)
         return;
     const double scale = side / 136.0;
-    const QPointF centre((width() - side) / 2.0 + side / 2.0, side / 2.0);
+    // The centre sits on a pixel's centre, so thin hands pointing along the axes stay crisp.
+    const QPointF centre((width() - side) / 2 + side / 2 + 0.5, side / 2 + 0.5);
     const double radius = side / 2.0 - std::max(1.0, 2 * scale);
 
     painter.setPen(QPen(QColor(96, 96, 96), std::max(1.0, 2 * scale)));

@@ -54,6 +54,8 @@ ColorIndexError::ColorIndexError(std::int32_t count)
 
 TALProgressBar::TALProgressBar(QWidget *owner) : QWidget(owner)
 {
+    // Every pixel comes from the off-screen image, so nothing needs clearing first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     resize(200, 20);
 }
 

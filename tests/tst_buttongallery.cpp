@@ -72,6 +72,7 @@ void TestButtonGallery::rendersGallery()
     ProgramButton(&page, QStringLiteral("Return"), clHighlight, 162, {10, 144});
     TPanelButton *wrapped = ProgramButton(&page, QStringLiteral("Start a new game"), clGreen, 96, {182, 144});
     wrapped->resize(96, 44);
+    // Rounding 0: the panel's square bevel, drawn on the caption box only.
     TPanelButton *square = ProgramButton(&page, QStringLiteral("Square"), clBtnFace, 114, {288, 144});
     square->SetRounding(0);
     square->SetFont([] { CanvasFont f = ProgramButtonFont(); f.color = clBlack; return f; }());

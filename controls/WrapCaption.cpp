@@ -30,7 +30,7 @@ QString WrapCaption(const Canvas &canvas, const QString &text, int maxWidth)
     // Work on code points so that a break never splits a letter outside the BMP.
     const QList<uint> cps = text.toUcs4();
     const qsizetype n = cps.size();
-    const auto piece = [&cps](qsizetype from, qsizetype through) {
+    const auto slice = [&cps](qsizetype from, qsizetype through) {
         return through < from ? QString() : QString::fromUcs4(reinterpret_cast<const char32_t *>(cps.constData()) + from,
                                                               through - from + 1);
     };
@@ -49,7 +49,7 @@ QString WrapCaption(const Canvas &canvas, const QString &text, int maxWidth)
         qsizetype j = i;
         bool overflowed = false;
         while (j < n && !IsLineBreak(cps[j])) {
-            if (j > lineStart && canvas.TextWidth(piece(lineStart, j)) > maxWidth) {
+            if (j > lineStart && canvas.TextWidth(slice(lineStart, j)) > maxWidth) {
                 overflowed = true;
                 if (cps[j] == Space || cps[j] == Tab) {
                     lineEnd = j - 1;
@@ -70,7 +70,7 @@ QString WrapCaption(const Canvas &canvas, const QString &text, int maxWidth)
         qsizetype last = lineEnd;
         while (last >= lineStart && cps[last] == Space)
             --last;
-        QString line = piece(lineStart, last);
+        QString line = slice(lineStart, last);
 
         qsizetype next;
         if (!overflowed && j < n) {

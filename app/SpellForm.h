@@ -19,6 +19,9 @@ class QTabBar;
 class QTimer;
 class QWidget;
 
+class TALProgressBar;
+class TPanelButton;
+class StopWatchClock;
 class TQMForm;
 class THistoryForm;
 class THelpForm;
@@ -52,7 +55,6 @@ public:
     bool GetLetters();
     // Starts a Lettrix game on the current letters, or resumes the one in progress.
     void StartNewGame();
-    void NewGameClick();
     // Deals the letters to the keys, shuffles the outer six and lays the keys out, once
     // per round plus once more.
     void ShuffleLetters(int rounds);
@@ -62,6 +64,7 @@ public:
 
 public slots:
     void DonateBtnClick();
+    void NewGameClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -73,6 +76,7 @@ private:
     void BuildMenu();
     void BuildLettrixPage();
     void BuildQuintlePage();
+    void ConnectButtons();
     void PlacePages();
     void RetranslateUi();
     void LayoutKeys(int step);
@@ -113,20 +117,20 @@ private:
     QFrame *LettrixPanel = nullptr;
     QFrame *TopPanel = nullptr;
     QFrame *RightPanel = nullptr;
-    QWidget *PBar = nullptr;
+    TALProgressBar *PBar = nullptr;
     QLabel *Grade = nullptr;
-    QWidget *DonateBtn0 = nullptr;
+    TPanelButton *DonateBtn0 = nullptr;
     QWidget *Grid = nullptr;
-    QWidget *Clock0 = nullptr;
+    StopWatchClock *Clock0 = nullptr;
     QLabel *WordCountLabel = nullptr;
-    QWidget *AnswerBtn = nullptr;
-    QWidget *NewGameBtn0 = nullptr;
+    TPanelButton *AnswerBtn = nullptr;
+    TPanelButton *NewGameBtn0 = nullptr;
     QWidget *RankGrid = nullptr;
     QLabel *NewWord = nullptr;
     QLabel *Msg = nullptr;
-    QWidget *ShuffleBtn = nullptr;
-    QWidget *EnterBtn = nullptr;
-    QWidget *DeleteBtn = nullptr;
+    TPanelButton *ShuffleBtn = nullptr;
+    TPanelButton *EnterBtn = nullptr;
+    TPanelButton *DeleteBtn = nullptr;
     std::array<QLabel *, 7> Keys{};
 
     QFrame *QuintlePanel = nullptr;
@@ -135,11 +139,11 @@ private:
     std::array<QFrame *, 6> QuintleRows{};
     // Board letter panels by [position 0..4][row 0..5].
     std::array<std::array<QFrame *, 6>, 5> QuintleBoard{};
-    QWidget *Clock1 = nullptr;
-    QWidget *DonateBtn1 = nullptr;
-    QWidget *NewGameBtn1 = nullptr;
-    QWidget *EnterBtn1 = nullptr;
-    QWidget *BackspaceBtn1 = nullptr;
+    StopWatchClock *Clock1 = nullptr;
+    TPanelButton *DonateBtn1 = nullptr;
+    TPanelButton *NewGameBtn1 = nullptr;
+    TPanelButton *EnterBtn1 = nullptr;
+    TPanelButton *BackspaceBtn1 = nullptr;
     QWidget *UsedGrid = nullptr;
     QLabel *BadWord = nullptr;
 

@@ -5,8 +5,11 @@
 #include "app/SpellForm.h"
 
 #include "app/LanguageTable.h"
+#include "controls/ALProgressBar.h"
 #include "controls/MyUtils.h"
+#include "controls/PanelButton.h"
 #include "platform/Colors.h"
+#include "platform/StopWatchClock.h"
 
 #include <QAction>
 #include <QFrame>
@@ -76,6 +79,38 @@ QWidget *MakeStandIn(QWidget *parent, const QString &name, const QString &captio
     return box;
 }
 
+// A button as every window of the game has them: 30 pixels high, rounded, with a white bold
+// caption on the given colour.
+TPanelButton *MakeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &place,
+                         TColor color)
+{
+    auto *button = new TPanelButton(parent);
+    button->setObjectName(name);
+    button->SetBevelDownColor(clBlack);
+    button->SetMargin(0);
+    button->SetRounding(2);
+    button->SetBevelWidth(4);
+    CanvasFont font;
+    font.name = QStringLiteral("Segoe UI");
+    font.height = -13;
+    font.style.bold = true;
+    font.color = clWhite;
+    button->SetFont(font);
+    button->SetColor(color);
+    button->SetCaption(caption);
+    button->setGeometry(place);
+    return button;
+}
+
+StopWatchClock *MakeClock(QWidget *parent, const QString &name, const QRect &place, ClockDisplayMode mode)
+{
+    auto *clock = new StopWatchClock(parent);
+    clock->setObjectName(name);
+    clock->SetDisplayMode(mode);
+    clock->setGeometry(place);
+    return clock;
+}
+
 } // namespace
 
 void TSpellForm::BuildLayout()
@@ -103,6 +138,7 @@ void TSpellForm::BuildLayout()
 
     BuildLettrixPage();
     BuildQuintlePage();
+    ConnectButtons();
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(3000);
@@ -138,13 +174,16 @@ void TSpellForm::BuildLettrixPage()
     LettrixPanel = MakePanel(Page, QStringLiteral("LettrixPanel"), clActiveCaption);
 
     TopPanel = MakePanel(LettrixPanel, QStringLiteral("TopPanel"), clActiveCaption);
-    PBar = MakeStandIn(TopPanel, QStringLiteral("PBar"), QString(), QRect(24, 11, 560, 26),
-                       clGradientInactiveCaption);
+    PBar = new TALProgressBar(TopPanel);
+    PBar->setObjectName(QStringLiteral("PBar"));
+    PBar->setGeometry(24, 11, 560, 26);
+    PBar->SetBackgroundColor(clGradientInactiveCaption);
+    PBar->SetBarColor1(clLime);
+    PBar->SetShowPosText(false);
     Grade = MakeLabel(TopPanel, QStringLiteral("Grade"), QString(),
                       PixelFont(QStringLiteral("Times New Roman"), 24, true));
     Grade->setAlignment(Qt::AlignCenter);
-    DonateBtn0 = MakeStandIn(TopPanel, QStringLiteral("DonateBtn0"), QStringLiteral("Donate"), QRect(0, 9, 136, 30),
-                             clMenuHighlight);
+    DonateBtn0 = MakeButton(TopPanel, QStringLiteral("DonateBtn0"), QStringLiteral("Donate"), QRect(0, 9, 136, 30), clMenuHighlight);
 
     Grid = MakeStandIn(LettrixPanel, QStringLiteral("Grid"), QString(), QRect(), clActiveCaption, clBlack);
 
@@ -152,11 +191,9 @@ void TSpellForm::BuildLettrixPage()
     WordCountLabel = MakeLabel(RightPanel, QStringLiteral("WordCountLabel"), QString(),
                                PixelFont(QStringLiteral("Segoe UI Semibold"), 19, true));
     WordCountLabel->setGeometry(18, 14, 136, 26);
-    AnswerBtn = MakeStandIn(RightPanel, QStringLiteral("AnswerBtn"), QStringLiteral("Answers"), QRect(18, 48, 136, 30),
-                            clMenuHighlight);
-    NewGameBtn0 = MakeStandIn(RightPanel, QStringLiteral("NewGameBtn0"), QStringLiteral("New Game"),
-                              QRect(18, 92, 136, 30), clMenuHighlight);
-    Clock0 = MakeStandIn(RightPanel, QStringLiteral("Clock0"), QString(), QRect(18, 182, 136, 136), clBlack, clLime);
+    AnswerBtn = MakeButton(RightPanel, QStringLiteral("AnswerBtn"), QStringLiteral("Answers"), QRect(18, 48, 136, 30), clMenuHighlight);
+    NewGameBtn0 = MakeButton(RightPanel, QStringLiteral("NewGameBtn0"), QStringLiteral("New Game"), QRect(18, 92, 136, 30), clMenuHighlight);
+    Clock0 = MakeClock(RightPanel, QStringLiteral("Clock0"), QRect(18, 182, 136, 136), ClockDisplayMode::Analog);
     RankGrid = MakeStandIn(RightPanel, QStringLiteral("RankGrid"), QString(), QRect(18, 330, 136, 162),
                            clActiveCaption);
 
@@ -167,12 +204,9 @@ void TSpellForm::BuildLettrixPage()
     NewWord = MakeLabel(LettrixPanel, QStringLiteral("NewWord"), QStringLiteral(" "),
                         PixelFont(QStringLiteral("Times New Roman"), 24, true));
 
-    ShuffleBtn = MakeStandIn(LettrixPanel, QStringLiteral("ShuffleBtn"), QStringLiteral("Shuffle"), QRect(0, 0, 114, 30),
-                             clMenuHighlight);
-    EnterBtn = MakeStandIn(LettrixPanel, QStringLiteral("EnterBtn"), QStringLiteral("Enter"), QRect(0, 0, 114, 30),
-                           clMenuHighlight);
-    DeleteBtn = MakeStandIn(LettrixPanel, QStringLiteral("DeleteBtn"), QStringLiteral("Delete"), QRect(0, 0, 114, 30),
-                            clMenuHighlight);
+    ShuffleBtn = MakeButton(LettrixPanel, QStringLiteral("ShuffleBtn"), QStringLiteral("Shuffle"), QRect(0, 0, 114, 30), clMenuHighlight);
+    EnterBtn = MakeButton(LettrixPanel, QStringLiteral("EnterBtn"), QStringLiteral("Enter"), QRect(0, 0, 114, 30), clMenuHighlight);
+    DeleteBtn = MakeButton(LettrixPanel, QStringLiteral("DeleteBtn"), QStringLiteral("Delete"), QRect(0, 0, 114, 30), clMenuHighlight);
 
     for (std::size_t i = 0; i < Keys.size(); ++i) {
         Keys[i] = MakeLabel(LettrixPanel, QStringLiteral("Key%1").arg(i + 1), QStringLiteral("a"),
@@ -183,6 +217,14 @@ void TSpellForm::BuildLettrixPage()
         Keys[i]->resize(58, 58);
         Keys[i]->hide();
     }
+}
+
+void TSpellForm::ConnectButtons()
+{
+    for (TPanelButton *donate : {DonateBtn0, DonateBtn1})
+        connect(donate, &TPanelButton::clicked, this, &TSpellForm::DonateBtnClick);
+    for (TPanelButton *newGame : {NewGameBtn0, NewGameBtn1})
+        connect(newGame, &TPanelButton::clicked, this, &TSpellForm::NewGameClick);
 }
 
 void TSpellForm::BuildQuintlePage()
@@ -217,15 +259,11 @@ void TSpellForm::BuildQuintlePage()
     BadWord->setAlignment(Qt::AlignCenter);
     BadWord->hide();
 
-    DonateBtn1 = MakeStandIn(QuintlePanel, QStringLiteral("DonateBtn1"), QStringLiteral("Donate"),
-                             QRect(616, 75, 136, 30), clGreen);
-    NewGameBtn1 = MakeStandIn(QuintlePanel, QStringLiteral("NewGameBtn1"), QStringLiteral("New Game"),
-                              QRect(616, 140, 136, 30), clGreen);
-    Clock1 = MakeStandIn(QuintlePanel, QStringLiteral("Clock1"), QString(), QRect(616, 205, 136, 30), clBlack, clLime);
-    EnterBtn1 = MakeStandIn(QuintlePanel, QStringLiteral("EnterBtn1"), QStringLiteral("Enter"), QRect(616, 300, 136, 30),
-                            clGreen);
-    BackspaceBtn1 = MakeStandIn(QuintlePanel, QStringLiteral("BackspaceBtn1"), QStringLiteral("Backspace"),
-                                QRect(616, 345, 136, 30), clGreen);
+    DonateBtn1 = MakeButton(QuintlePanel, QStringLiteral("DonateBtn1"), QStringLiteral("Donate"), QRect(616, 75, 136, 30), clGreen);
+    NewGameBtn1 = MakeButton(QuintlePanel, QStringLiteral("NewGameBtn1"), QStringLiteral("New Game"), QRect(616, 140, 136, 30), clGreen);
+    Clock1 = MakeClock(QuintlePanel, QStringLiteral("Clock1"), QRect(616, 205, 136, 30), ClockDisplayMode::Digital);
+    EnterBtn1 = MakeButton(QuintlePanel, QStringLiteral("EnterBtn1"), QStringLiteral("Enter"), QRect(616, 300, 136, 30), clGreen);
+    BackspaceBtn1 = MakeButton(QuintlePanel, QStringLiteral("BackspaceBtn1"), QStringLiteral("Backspace"), QRect(616, 345, 136, 30), clGreen);
 }
 
 void TSpellForm::PlacePages()
@@ -280,16 +318,16 @@ void TSpellForm::RetranslateUi()
     HelpItem->setText(tr("Help"));
     Tab->setTabText(0, tr("Lettrix"));
     Tab->setTabText(1, tr("Guessly!"));
-    static_cast<QLabel *>(DonateBtn0)->setText(tr("Donate"));
-    static_cast<QLabel *>(DonateBtn1)->setText(tr("Donate"));
-    static_cast<QLabel *>(AnswerBtn)->setText(tr("Answers"));
-    static_cast<QLabel *>(NewGameBtn0)->setText(tr("New Game"));
-    static_cast<QLabel *>(NewGameBtn1)->setText(tr("New Game"));
-    static_cast<QLabel *>(ShuffleBtn)->setText(tr("Shuffle"));
-    static_cast<QLabel *>(EnterBtn)->setText(tr("Enter"));
-    static_cast<QLabel *>(EnterBtn1)->setText(tr("Enter"));
-    static_cast<QLabel *>(DeleteBtn)->setText(tr("Delete"));
-    static_cast<QLabel *>(BackspaceBtn1)->setText(tr("Backspace"));
+    DonateBtn0->SetCaption(tr("Donate"));
+    DonateBtn1->SetCaption(tr("Donate"));
+    AnswerBtn->SetCaption(tr("Answers"));
+    NewGameBtn0->SetCaption(tr("New Game"));
+    NewGameBtn1->SetCaption(tr("New Game"));
+    ShuffleBtn->SetCaption(tr("Shuffle"));
+    EnterBtn->SetCaption(tr("Enter"));
+    EnterBtn1->SetCaption(tr("Enter"));
+    DeleteBtn->SetCaption(tr("Delete"));
+    BackspaceBtn1->SetCaption(tr("Backspace"));
     BadWord->setText(tr("Word not accepted"));
 }
 

@@ -9,6 +9,7 @@
 #include "controls/MyUtils.h"
 #include "platform/AppPaths.h"
 #include "platform/ErrorReportingApplication.h"
+#include "platform/StopWatchClock.h"
 
 #include <QDateTime>
 #include <QDesktopServices>
@@ -130,6 +131,7 @@ void TSpellForm::FormDestroy()
     stored.TheGuessly = state_.HiddenWord;
     stored.ClockStyle = state_.ClockStyle;
     stored.ShowSeconds = state_.ShowSeconds;
+    state_.Elapsed = Clock0->Active() ? Clock0->ElapsedSeconds() : 0;
     stored.Elapsed = state_.Elapsed;
     stored.MainScreen = state_.MainScreen;
     stored.HistScreen = state_.HistScreen;

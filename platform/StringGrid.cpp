@@ -28,6 +28,7 @@ StringGrid::StringGrid(QWidget *parent) : QAbstractScrollArea(parent)
     SetColCount(5);
     SetRowCount(5);
     SetScrollBars(scrollBars_);
+    SetBorder(true);
     ranges_ = {RangeOf(col_, row_, col_, row_)};
 }
 
@@ -240,7 +241,9 @@ void StringGrid::SetScrollBars(ScrollBarsMode mode)
 
 void StringGrid::SetBorder(bool on)
 {
-    setFrameStyle(on ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
+    // The classic two-pixel sunken border, whatever the Qt style draws for its own panels.
+    setFrameStyle(on ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+    setLineWidth(on ? 2 : 0);
 }
 
 void StringGrid::SetColor(TColor c) { color_ = c; viewport()->update(); }

@@ -129,7 +129,7 @@ public:
     void SetRangeSelect(RangeSelectMode mode) { rangeSelectMode_ = mode; }
     ScrollBarsMode ScrollBars() const { return scrollBars_; }
     void SetScrollBars(ScrollBarsMode mode);
-    void SetBorder(bool on); // a sunken frame around the grid, or none
+    void SetBorder(bool on); // a sunken two-pixel frame around the grid (the default), or none
 
     TColor Color() const { return color_; }
     void SetColor(TColor c);

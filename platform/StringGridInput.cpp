@@ -271,3 +271,30 @@ bool StringGrid::eventFilter(QObject *watched, QEvent *event)
     }
     return QAbstractScrollArea::eventFilter(watched, event);
 }
+
+TGridRect StringGrid::RangeOf(int col1, int row1, int col2, int row2) const
+{
+    TGridRect r{std::min(col1, col2), std::min(row1, row2), std::max(col1, col2), std::max(row1, row2)};
+    if (options_ & goRowSelect) {
+        r.Left = fixedCols_;
+        r.Right = std::max(fixedCols_, colCount_ - 1);
+    }
+    return r;
+}
+
+TGridRect StringGrid::SelectedRange(int index) const
+{
+    return ranges_.at(size_t(index));
+}
+
+void StringGrid::ClearSelections()
+{
+    ranges_ = {RangeOf(col_, row_, col_, row_)};
+    anchor_ = QPoint(col_, row_);
+    viewport()->update();
+}
+
+bool StringGrid::IsCellSelected(int col, int row) const
+{
+    return std::any_of(ranges_.begin(), ranges_.end(), [&](const TGridRect &r) { return r.Contains(col, row); });
+}

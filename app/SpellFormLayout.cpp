@@ -115,7 +115,7 @@ StopWatchClock *MakeClock(QWidget *parent, const QString &name, const QRect &pla
 
 void TSpellForm::BuildLayout()
 {
-    Q_INIT_RESOURCE(flags);
+    Q_INIT_RESOURCE(resources);
     setWindowTitle(QStringLiteral("Quillmoor"));
     resize(775, 725);
     setMinimumSize(775, 725);

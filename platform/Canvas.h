@@ -30,6 +30,8 @@ struct CanvasFont {
     TColor color = clWindowText;
     CanvasFontStyle style;
 
+    bool operator==(const CanvasFont &) const = default;
+
     int PixelSize() const;   // the character height in pixels at 96 pixels per inch
     QFont ToQFont() const;
     bool IsMonospace() const;

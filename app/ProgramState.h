@@ -9,6 +9,7 @@
 #include "platform/Database.h"
 #include "platform/RandomSource.h"
 #include "platform/WordList.h"
+#include "wordstore/DictionaryFiles.h"
 #include "wordstore/Hunspell.h"
 
 #include <QString>
@@ -47,6 +48,7 @@ struct ProgramState {
     QString WordsTable;              // "<code>_Words"
     QString QuintlesTable;           // "<code>_Quintles"
     QString AlphabetText;            // the alphabet row of the word table
+    QStringList DictionaryFolders = DictionaryFiles::DefaultSearchFolders();
 
     QString DatabaseFile() const { return DataFolder + QStringLiteral("Quillmoor.db"); }
     QString SettingsFile() const { return DataFolder + QStringLiteral("Options.ini"); }

@@ -71,7 +71,7 @@ void TSpellForm::LanguageChange(const QString &letters)
     if (Grid)
         Grid->update();
 
-    const QString dictionaryPath = DictionaryFiles::Resolve(DictionaryFile);
+    const QString dictionaryPath = DictionaryFiles::Resolve(DictionaryFile, state_.DictionaryFolders);
     if (dictionaryPath.isEmpty() || !state_.SpellChecker->SetDictionary(dictionaryPath)) {
         QMessageBox::warning(this, windowTitle(), state_.LanguageName + u' ' + state_.Messages[qm_nodict]);
         return;
@@ -81,7 +81,8 @@ void TSpellForm::LanguageChange(const QString &letters)
     CheckDatabaseVersion(db, ProgramState::VersionText);
     if (!TableExists(db, state_.WordsTable)) {
         state_.FoundWords.Clear();
-        ImportDictionary(db, *state_.SpellChecker, dictionaryPath, language.code);
+        ImportDictionary(db, *state_.SpellChecker, dictionaryPath, state_.WordsTable, state_.QuintlesTable,
+                         language.number);
         letterSet.clear();
     }
 

@@ -27,3 +27,32 @@ inline QString OutputFolder()
 }
 
 } // namespace TestSupport
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace TestSupport {
+
+// Answers every message box that opens while it lives, as a player pressing OK would, and
+// keeps what the boxes said.
+class MessageBoxWatcher : public QObject {
+public:
+    MessageBoxWatcher()
+    {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->accept();
+            }
+        });
+        timer_.start();
+    }
+    QStringList texts;
+
+private:
+    QTimer timer_;
+};
+
+} // namespace TestSupport

@@ -1,0 +1,227 @@
+// Switching the word language on the main window: dictionary, interface texts, word tables,
+// alphabet, banned words and the letter set, with the real Debian dictionaries.
+
+#include "TestSupport.h"
+
+#include "app/SpellForm.h"
+#include "platform/Database.h"
+#include "wordstore/DictionaryFiles.h"
+
+#include <QFile>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+void WriteOptions(const QByteArray &content)
+{
+    const QString folder = TestSupport::FreshDataHome() + QStringLiteral("/Quillmoor");
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/Options.ini"));
+    file.open(QIODevice::WriteOnly);
+    file.write(content);
+}
+
+QString DatabasePath()
+{
+    return QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Quillmoor/Quillmoor.db");
+}
+
+// A main window as the program makes it, reading its catalogues from the build.
+std::unique_ptr<TSpellForm> MakeForm(const QStringList &dictionaryFolders = {})
+{
+    auto form = std::make_unique<TSpellForm>();
+    form->State().Interface.SetFolder(QStringLiteral(QUILLMOOR_LANGUAGE_DIR));
+    if (!dictionaryFolders.isEmpty())
+        form->State().DictionaryFolders = dictionaryFolders;
+    return form;
+}
+
+void Show(TSpellForm &form)
+{
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+}
+
+QString WriteDanishFixture(const QTemporaryDir &dir)
+{
+    QFile aff(dir.filePath(QStringLiteral("da_DK.aff")));
+    aff.open(QIODevice::WriteOnly);
+    aff.write("SET UTF-8\n");
+    QFile dic(dir.filePath(QStringLiteral("da_DK.dic")));
+    dic.open(QIODevice::WriteOnly);
+    dic.write("5\nabe\nblåbær\nøl\nærlig\nhus\n");
+    return dir.path();
+}
+
+} // namespace
+
+class TestLanguageChange : public QObject {
+    Q_OBJECT
+private slots:
+    void dictionaryFilesAreFoundIgnoringCase();
+    void firstStartImportsEnglishAndDrawsANewSet();
+    void storedLettersStayWhenTheTableExists();
+    void switchingToGermanFromTheMenu();
+    void danishLettersAreUpperCased();
+    void missingDictionaryGivesOneMessageAndStaysUsable();
+    void newVersionDropsEveryWordTable();
+};
+
+void TestLanguageChange::dictionaryFilesAreFoundIgnoringCase()
+{
+    const QString english = DictionaryFiles::Resolve(QStringLiteral("en_us.dic"));
+    QVERIFY2(english.endsWith(QStringLiteral("/en_US.dic")), qPrintable(english));
+    QVERIFY(DictionaryFiles::Resolve(QStringLiteral("sv_SE.dic")).endsWith(QStringLiteral("/sv_SE.dic")));
+    QVERIFY(DictionaryFiles::Resolve(QStringLiteral("da_DK.dic")).endsWith(QStringLiteral("/da_DK.dic")));
+}
+
+void TestLanguageChange::firstStartImportsEnglishAndDrawsANewSet()
+{
+    TestSupport::FreshDataHome();
+    TestSupport::MessageBoxWatcher boxes;
+    auto form = MakeForm();
+    Show(*form);
+    const ProgramState &state = form->State();
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'|')));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quillmoor 2.15"));
+    QCOMPARE(state.WordsTable, QStringLiteral("en_Words"));
+    QCOMPARE(state.QuintlesTable, QStringLiteral("en_Quintles"));
+    QCOMPARE(state.LanguageName, QStringLiteral("English"));
+    QVERIFY(!form->IsGermanLanguage());
+    QCOMPARE(state.AlphabetLetters.Items().join(QString()), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    QCOMPARE(form->Ranks()[0], QStringLiteral("Nursery School"));
+    QCOMPARE(form->Letters().size(), 7);
+    QVERIFY(form->Letters() != QStringLiteral("tunogrw"));
+    QVERIFY(state.AnswerWords.Count() >= 25 && state.AnswerWords.Count() <= 140);
+    QVERIFY(state.SpellChecker && state.SpellChecker->Ready());
+}
+
+void TestLanguageChange::storedLettersStayWhenTheTableExists()
+{
+    WriteOptions("[Options]\nLetters=tunogrw\n[Game]\n1=trout\n");
+    {
+        // The table is missing: the found words go, and a new set is drawn.
+        auto form = MakeForm();
+        Show(*form);
+        QVERIFY(form->Letters() != QStringLiteral("tunogrw"));
+        QVERIFY(form->State().FoundWords.IsEmpty());
+    }
+    {
+        auto form = MakeForm();
+        Show(*form);
+        form->LanguageChange(QStringLiteral("tunogrw"));
+        QVERIFY(form->State().AnswerWords.Contains(QStringLiteral("trout")));
+        form->FormDestroy();
+    }
+    QFile file(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Quillmoor/Options.ini"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("Letters=tunogrw"));
+    // Now the table exists: the stored letters are kept.
+    auto form = MakeForm();
+    Show(*form);
+    QCOMPARE(form->Letters(), QStringLiteral("tunogrw"));
+}
+
+void TestLanguageChange::switchingToGermanFromTheMenu()
+{
+    TestSupport::FreshDataHome();
+    TestSupport::MessageBoxWatcher boxes;
+    auto form = MakeForm();
+    Show(*form);
+    auto *german = form->menuBar()->findChild<QAction *>(QStringLiteral("German"));
+    QVERIFY(german);
+    german->trigger();
+    const ProgramState &state = form->State();
+    QVERIFY(form->IsGermanLanguage());
+    QCOMPARE(int(state.LanguageNumber), 4);
+    QCOMPARE(state.WordsTable, QStringLiteral("de_Words"));
+    QCOMPARE(state.LanguageName, QStringLiteral("Deutsch"));
+    QCOMPARE(german->text(), QStringLiteral("Deutsch"));
+    QCOMPARE(state.Messages[qm_nogood], QStringLiteral("Wort nicht akzeptiert"));
+    const QStringList letters = state.AlphabetLetters.Items();
+    QVERIFY(letters.contains(QStringLiteral("ß")));
+    QVERIFY(!letters.contains(QStringLiteral("SS")));
+    for (const char *upper : {"A", "Z", "Ä", "Ö", "Ü"})
+        QVERIFY2(letters.contains(QString::fromUtf8(upper)), upper);
+    for (const QString &letter : letters)
+        QVERIFY(letter == QStringLiteral("ß") || letter == letter.toUpper());
+    QVERIFY(state.AnswerWords.Count() >= 25 && state.AnswerWords.Count() <= 140);
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'|')));
+    QVERIFY(!QApplication::overrideCursor());
+
+    // And back: English texts return with the English catalogue.
+    form->menuBar()->findChild<QAction *>(QStringLiteral("English"))->trigger();
+    QCOMPARE(state.LanguageName, QStringLiteral("English"));
+    QCOMPARE(state.Messages[qm_nogood], QStringLiteral("Word not accepted"));
+}
+
+void TestLanguageChange::danishLettersAreUpperCased()
+{
+    WriteOptions("[Options]\nLanguage=1\n");
+    QTemporaryDir dir;
+    TestSupport::MessageBoxWatcher boxes;
+    auto form = MakeForm({WriteDanishFixture(dir)});
+    Show(*form);
+    const QStringList letters = form->State().AlphabetLetters.Items();
+    for (const char *upper : {"Æ", "Ø", "Å", "A", "Z"})
+        QVERIFY2(letters.contains(QString::fromUtf8(upper)), upper);
+    QVERIFY(!letters.contains(QStringLiteral("æ")));
+    QCOMPARE(form->State().LanguageName, QStringLiteral("Dansk"));
+    // The little table has no seven-letter word, so no set can be found.
+    QCOMPARE(boxes.texts.size(), 1);
+    QCOMPARE(boxes.texts.first(), form->State().Messages[qm_unable]);
+}
+
+void TestLanguageChange::missingDictionaryGivesOneMessageAndStaysUsable()
+{
+    WriteOptions("[Options]\nLanguage=2\nLetters=tunogrw\n");
+    QTemporaryDir empty;
+    TestSupport::MessageBoxWatcher boxes;
+    auto form = MakeForm({empty.path()});
+    Show(*form);
+    QCOMPARE(boxes.texts.size(), 1);
+    QCOMPARE(boxes.texts.first(), form->State().LanguageName + u' ' + form->State().Messages[qm_nodict]);
+    QCOMPARE(form->State().LanguageName, QStringLiteral("Français"));
+    QVERIFY(!form->State().SpellChecker->Ready());
+    QVERIFY(!form->State().SpellChecker->Spell(QStringLiteral("bonjour")));
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(form->isVisible());
+    // A language number from a hand-edited file that no menu item has is English.
+    WriteOptions("[Options]\nLanguage=99\n");
+    auto english = MakeForm();
+    Show(*english);
+    QCOMPARE(english->State().WordsTable, QStringLiteral("en_Words"));
+}
+
+void TestLanguageChange::newVersionDropsEveryWordTable()
+{
+    TestSupport::FreshDataHome();
+    QDir().mkpath(QFileInfo(DatabasePath()).path());
+    {
+        Database db(DatabasePath());
+        db.Execute(QStringLiteral("CREATE TABLE Version (ID INT PRIMARY KEY,Ver)"));
+        db.Execute(QStringLiteral("INSERT INTO Version VALUES (0, ?)"), {QStringLiteral("2.14")});
+        for (const char *table : {"en_Words", "de_Words", "de_Quintles", "History", "QuintleHistory"})
+            db.Execute(QStringLiteral("CREATE TABLE %1 (Wd, Pan)").arg(QString::fromLatin1(table)));
+        db.Execute(QStringLiteral("INSERT INTO History VALUES (?, ?)"), {QStringLiteral("kept"), 1});
+        db.Commit();
+    }
+    {
+        auto form = MakeForm();
+        Show(*form);
+        QVERIFY(form->State().AnswerWords.Count() >= 25);
+    }
+    Database db(DatabasePath());
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT Ver FROM Version WHERE ID = 0")).toString(), QStringLiteral("2.15"));
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('de_Words','de_Quintles')"))
+                 .toInt(),
+             0);
+    QVERIFY(db.Scalar(QStringLiteral("SELECT count(*) FROM en_Words")).toInt() > 10000); // imported again
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT Wd FROM History")).toString(), QStringLiteral("kept"));
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'QuintleHistory'")).toInt(), 1);
+}
+
+QTEST_MAIN(TestLanguageChange)
+#include "tst_languagechange.moc"

@@ -1,0 +1,250 @@
+// The Lettrix letter set and its answer list, on small word tables with a speller of known
+// words, and on the real English dictionary.
+
+#include "app/LettrixLetters.h"
+#include "platform/Database.h"
+#include "platform/RandomSource.h"
+#include "platform/WordList.h"
+#include "wordstore/DictionaryFiles.h"
+#include "wordstore/DictionaryImport.h"
+#include "wordstore/Hunspell.h"
+#include "wordstore/WordTables.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A speller that knows exactly the given words, through a dictionary written for the test.
+std::unique_ptr<THunspell> SpellerOf(const QTemporaryDir &dir, const QStringList &words)
+{
+    const QString dic = dir.filePath(QStringLiteral("fixture.dic"));
+    QFile aff(dir.filePath(QStringLiteral("fixture.aff")));
+    aff.open(QIODevice::WriteOnly);
+    aff.write("SET UTF-8\n");
+    aff.close();
+    QFile file(dic);
+    file.open(QIODevice::WriteOnly);
+    file.write(QByteArray::number(words.size()) + '\n');
+    for (const QString &w : words)
+        file.write(w.toUtf8() + '\n');
+    file.close();
+    auto speller = std::make_unique<THunspell>(false);
+    speller->SetDictionary(dic);
+    return speller;
+}
+
+void FillTable(Database &db, const QString &table, const QList<QPair<QString, QString>> &rows)
+{
+    db.Execute(QStringLiteral("CREATE TABLE ") + table + QStringLiteral(" (Wd,Pan, PRIMARY KEY (Wd))"));
+    for (const auto &row : rows)
+        db.Execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" VALUES (?, ?)"), {row.first, row.second});
+    db.Commit();
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    Database db{dir.filePath(QStringLiteral("q.db"))};
+    std::unique_ptr<THunspell> speller;
+    WordList banned{true};
+    WordList answers{false};
+    WordList heptagrams{true};
+    RandomSource random;
+
+    LettrixLetters Letters(const QString &table, bool german = false)
+    {
+        return LettrixLetters(LetterSetContext{db, table, *speller, banned, answers, heptagrams, random, german});
+    }
+};
+
+} // namespace
+
+class TestLettrixLetters : public QObject {
+    Q_OBJECT
+private slots:
+    void centreFirst_data();
+    void centreFirst();
+    void answerListKeepsWordsOfTheLettersOnly();
+    void inflectedFormsFollowTheirRules();
+    void germanFormsOnCapitalisedWords();
+    void emptyLettersGiveAnEmptyList();
+    void tableWithoutSevenLetterWordsStopsTheSearch();
+    void searchThatKeepsFailingEnds();
+    void singleSevenLetterWordIsAlwaysDrawn();
+    void realEnglishLetterSets();
+};
+
+void TestLettrixLetters::centreFirst_data()
+{
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("first stays") << "tunogrw" << 1 << "tunogrw";
+    QTest::newRow("third comes first") << "tunogrw" << 3 << "ntuogrw";
+    QTest::newRow("sixth") << "tunogrw" << 6 << "rtunogw";
+    QTest::newRow("non-ASCII") << "æøåbcde" << 2 << "øæåbcde";
+}
+
+void TestLettrixLetters::centreFirst()
+{
+    QFETCH(QString, letters);
+    QFETCH(int, position);
+    QTEST(LettrixLetters::CentreFirst(letters, position), "expected");
+}
+
+void TestLettrixLetters::answerListKeepsWordsOfTheLettersOnly()
+{
+    Fixture f;
+    f.speller = SpellerOf(f.dir, {"trout", "grout", "tutor", "tout", "wrong", "outgrow", "outgrown", "turnout",
+                                  "rotunda", "groutwork"});
+    FillTable(f.db, QStringLiteral("en_Words"),
+              {{"trout", "0"}, {"grout", "0"}, {"tutor", "0"}, {"tout", "0"}, {"wrong", "0"}, {"outgrow", "0"},
+               {"outgrown", "1"}, {"turnout", "0"}, {"rotunda", "0"}, {"unknown", "0"}, {"groutwork", "0"},
+               {"gutter", "x"}, {"abcdefghijklmnopqrstuvwxyz", "2"}});
+    f.banned.Add(QStringLiteral("GroutWork")); // banned in another letter case
+    f.Letters(QStringLiteral("en_Words")).NewListHeptagrams(QStringLiteral("tunogrw"));
+    // No four-letter word, nothing with a letter outside the set ("rotunda"), nothing the
+    // speller refuses ("unknown"), nothing banned; the Heptagram upper-cased.
+    QCOMPARE(f.answers.Items(), QStringList({"grout", "outgrow", "OUTGROWN", "trout", "turnout", "tutor"}));
+    QCOMPARE(f.heptagrams.Items(), QStringList({"outgrown"}));
+    QVERIFY(f.answers.IsSorted());
+}
+
+void TestLettrixLetters::inflectedFormsFollowTheirRules()
+{
+    Fixture f;
+    // "dresss" and "dressd" are known to the speller, so they show up only if a rule is wrong.
+    f.speller = SpellerOf(f.dir, {"dress", "dresses", "dresss", "dressing", "dressed", "dressd", "singe", "singes",
+                                  "singeing", "singer", "singed", "rinse", "rinsed", "dine", "dines"});
+    FillTable(f.db, QStringLiteral("en_Words"), {{"dress", "0"}, {"singe", "0"}, {"rinse", "0"}, {"dine", "0"}});
+    f.Letters(QStringLiteral("en_Words")).NewListHeptagrams(QStringLiteral("edingrs"));
+    QCOMPARE(f.answers.Items(), QStringList({"dines", "dress", "dressed", "dresses", "DRESSING", "rinse", "rinsed",
+                                             "singe", "singed", "singeing", "singer", "singes"}));
+    QCOMPARE(f.heptagrams.Items(), QStringList({"dressing"}));
+
+    // Outside the English table there is no "ing" form.
+    Fixture fr;
+    fr.speller = SpellerOf(fr.dir, {"dress", "dressing"});
+    FillTable(fr.db, QStringLiteral("fr_Words"), {{"dress", "0"}});
+    fr.Letters(QStringLiteral("fr_Words")).NewListHeptagrams(QStringLiteral("edingrs"));
+    QCOMPARE(fr.answers.Items(), QStringList({"dress"}));
+}
+
+void TestLettrixLetters::germanFormsOnCapitalisedWords()
+{
+    Fixture f;
+    f.speller = SpellerOf(f.dir, {"Rosen", "Rose", "Roses", "Roser", "reise", "reisen", "reises", "Roseen"});
+    FillTable(f.db, QStringLiteral("de_Words"), {{"Rose", "0"}, {"reise", "0"}});
+    f.Letters(QStringLiteral("de_Words"), true).NewListHeptagrams(QStringLiteral("eirosnt"));
+    // The noun "Rose" (four letters, so not itself an answer) takes the German endings the
+    // speller knows and "r" through the rule for every language; the lower-case "reise" takes
+    // no German ending, and German has no plain "s" rule.
+    QCOMPARE(f.answers.Items(), QStringList({"reise", "Roseen", "Rosen", "Roser", "Roses"}));
+}
+
+void TestLettrixLetters::emptyLettersGiveAnEmptyList()
+{
+    Fixture f;
+    f.speller = SpellerOf(f.dir, {"trout"});
+    FillTable(f.db, QStringLiteral("en_Words"), {{"trout", "0"}});
+    f.answers.Add(QStringLiteral("stale"));
+    f.Letters(QStringLiteral("en_Words")).NewListHeptagrams(QString());
+    QVERIFY(f.answers.IsEmpty());
+}
+
+void TestLettrixLetters::tableWithoutSevenLetterWordsStopsTheSearch()
+{
+    Fixture f;
+    f.speller = SpellerOf(f.dir, {"trout"});
+    FillTable(f.db, QStringLiteral("en_Words"), {{"trout", "0"}});
+    QString letters = QStringLiteral("tunogrw");
+    bool stop = false;
+    LettrixLetters search = f.Letters(QStringLiteral("en_Words"));
+    QVERIFY(!search.SearchLetters(letters, stop));
+    QVERIFY(stop);
+    QVERIFY(letters.isEmpty());
+    QCOMPARE(search.BuildCount(), 0);
+}
+
+void TestLettrixLetters::searchThatKeepsFailingEnds()
+{
+    Fixture f;
+    f.speller = SpellerOf(f.dir, {"outgrown"});
+    FillTable(f.db, QStringLiteral("en_Words"), {{"outgrown", "1"}});
+    QString letters;
+    bool stop = false;
+    LettrixLetters search = f.Letters(QStringLiteral("en_Words"));
+    QVERIFY(!search.SearchLetters(letters, stop, 3));
+    QVERIFY(!stop);
+    QCOMPARE(search.BuildCount(), 3 * LettrixLetters::AttemptsPerSeries * LettrixLetters::TriesPerAttempt);
+    // The last set tried is left behind: the word's seven letters, "n" never in front.
+    QCOMPARE(QSet<QChar>(letters.begin(), letters.end()), QSet<QChar>({'o', 'u', 't', 'g', 'r', 'w', 'n'}));
+    QVERIFY(!letters.startsWith(u'n'));
+}
+
+void TestLettrixLetters::singleSevenLetterWordIsAlwaysDrawn()
+{
+    Fixture f;
+    // 25 answers from one seven-letter word: the word itself plus 24 five-letter words.
+    QStringList words = {"abcdefg"};
+    QList<QPair<QString, QString>> rows = {{"abcdefg", "1"}};
+    const QString letters = QStringLiteral("abcdefg");
+    int made = 0;
+    for (int i = 0; i < 7 && made < 24; ++i)
+        for (int j = 0; j < 7 && made < 24; ++j) {
+            QString w = QStringLiteral("a") + letters.at(i) + letters.at(j) + QStringLiteral("ab");
+            if (words.contains(w))
+                continue;
+            words << w;
+            rows << qMakePair(w, QStringLiteral("0"));
+            ++made;
+        }
+    f.speller = SpellerOf(f.dir, words);
+    FillTable(f.db, QStringLiteral("en_Words"), rows);
+    for (int run = 0; run < 3; ++run) {
+        QString chosen;
+        bool stop = false;
+        LettrixLetters search = f.Letters(QStringLiteral("en_Words"));
+        // Only sets whose centre is "a" have 25 answers; the search keeps drawing the one word.
+        QVERIFY(search.SearchLetters(chosen, stop));
+        QCOMPARE(chosen.at(0), QChar(u'a'));
+        QCOMPARE(f.answers.Count(), 25);
+        QCOMPARE(f.heptagrams.Items(), QStringList({"abcdefg"}));
+    }
+}
+
+void TestLettrixLetters::realEnglishLetterSets()
+{
+    const QString dic = DictionaryFiles::Resolve(QStringLiteral("en_us.dic"));
+    if (dic.isEmpty())
+        QSKIP("the English Hunspell dictionary is not installed");
+    Fixture f;
+    f.speller = std::make_unique<THunspell>(false);
+    QVERIFY(f.speller->SetDictionary(dic));
+    ImportDictionary(f.db, *f.speller, dic, QStringLiteral("en_Words"), QStringLiteral("en_Quintles"), 0);
+    f.random.Seed(20261212);
+    for (int run = 0; run < 3; ++run) {
+        QString letters;
+        bool stop = false;
+        QVERIFY(f.Letters(QStringLiteral("en_Words")).SearchLetters(letters, stop));
+        QCOMPARE(QSet<QChar>(letters.begin(), letters.end()).size(), 7);
+        QVERIFY(f.answers.Count() >= 25 && f.answers.Count() <= 140);
+        for (const QString &w : f.answers) {
+            QVERIFY2(w.size() >= 5, qPrintable(w));
+            QVERIFY2(w.contains(letters.at(0), Qt::CaseInsensitive), qPrintable(w));
+            if (HasSevenLetters(w.toLower()))
+                QVERIFY2(w == w.toUpper() && f.heptagrams.Contains(w), qPrintable(w));
+        }
+    }
+    // The classic set: real words of the letters, five letters and more, no duplicates.
+    f.Letters(QStringLiteral("en_Words")).NewListHeptagrams(QStringLiteral("tunogrw"));
+    for (const char *w : {"trout", "grout", "tutor", "outgrow", "turnout"})
+        QVERIFY2(f.answers.Contains(QString::fromLatin1(w)), w);
+    QVERIFY(!f.answers.Contains(QStringLiteral("tout")));
+    QCOMPARE(QSet<QString>(f.answers.begin(), f.answers.end()).size(), f.answers.Count());
+}
+
+QTEST_GUILESS_MAIN(TestLettrixLetters)
+#include "tst_lettrixletters.moc"

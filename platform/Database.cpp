@@ -121,6 +121,7 @@ void Database::Execute(const QString &sql, const QVariantList &values)
     EnsureOpen();
     EnsureTransaction();
     QSqlQuery &query = Prepared(sql);
+    Notify(sql);
     Run(query, sql, values);
     query.finish();
 }
@@ -131,6 +132,7 @@ QSqlQuery &Database::Open(const QString &sql, const QVariantList &values)
     EnsureOpen();
     EnsureTransaction();
     QSqlQuery &query = Prepared(sql);
+    Notify(sql);
     Run(query, sql, values);
     current_ = &query;
     return query;
@@ -158,6 +160,7 @@ void Database::Commit()
     Close();
     if (!inTransaction_)
         return;
+    Notify(QStringLiteral("COMMIT"));
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
     if (!db.commit())
         throw DatabaseError(QStringLiteral("Cannot commit: %1").arg(ErrorText(db.lastError())));
@@ -169,6 +172,7 @@ void Database::Rollback()
     Close();
     if (!inTransaction_)
         return;
+    Notify(QStringLiteral("ROLLBACK"));
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
     inTransaction_ = false;
     if (!db.rollback())

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -48,6 +49,12 @@ public:
     bool InTransaction() const { return inTransaction_; }
     bool IsOpen() const { return opened_; }
 
+    // Lets a test or a diagnostic watch the session: the observer is called with the text of
+    // each statement just before it runs, and with "COMMIT" or "ROLLBACK" when a begun
+    // transaction ends. An empty observer stops the watching.
+    using Observer = std::function<void(const QString &statement)>;
+    void SetObserver(Observer observer) { observer_ = std::move(observer); }
+
     QString FilePath() const { return filePath_; }
     QString ConnectionName() const { return connectionName_; }
 
@@ -57,6 +64,11 @@ private:
     QSqlQuery &Prepared(const QString &sql);
     void Run(QSqlQuery &query, const QString &sql, const QVariantList &values);
     void DropStatements();
+    void Notify(const QString &statement) const
+    {
+        if (observer_)
+            observer_(statement);
+    }
 
     QString filePath_;
     QString connectionName_;
@@ -64,4 +76,5 @@ private:
     bool inTransaction_ = false;
     QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
     QSqlQuery *current_ = nullptr;
+    Observer observer_;
 };

@@ -1,0 +1,202 @@
+// Dictionary import against its floor. For each installed dictionary the import runs into a
+// fresh database; the floor is what the import cannot avoid, measured in the same run: the
+// same speller calls made in a bare loop on the same number of threads (handles opened
+// beforehand), plus the same rows inserted by a bare prepared statement into tables of the
+// same shape in one transaction. The import should stay within 1.2 times its floor.
+
+#include "platform/Database.h"
+#include "wordstore/DictionaryFiles.h"
+#include "wordstore/DictionaryImport.h"
+#include "wordstore/Hunspell.h"
+#include "wordstore/SpellerFanOut.h"
+#include "wordstore/WordTables.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Language {
+    int number;
+    const char *code;
+    const char *dictionary;
+};
+
+// The language table's dictionary names, resolved the way the program resolves them.
+constexpr Language Languages[] = {
+    {0, "en", "en_us.dic"}, {1, "da", "da_DK.dic"}, {2, "fr", "fr_FR.dic"}, {3, "sv", "sv_SE.dic"},
+    {4, "de", "de_DE.dic"}, {5, "it", "it_IT.dic"}, {6, "es", "es_ES.dic"},
+};
+
+// The words of every speller call the import made, in its order: the import's own call
+// sequence replayed with the answers it got.
+std::vector<std::string> SpellerCalls(const std::vector<DictionaryEntry> &entries, bool german,
+                                      const std::vector<unsigned char> &accepted)
+{
+    std::vector<std::string> calls;
+    std::string buffer;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        ImportForms::SpellForms(buffer, entries[i].word.toUtf8(), german, [&](int form, const std::string &word) {
+            calls.push_back(word);
+            return (accepted[i] & (1u << form)) != 0;
+        });
+    }
+    return calls;
+}
+
+// The calls in a bare loop: every thread takes the next block of words and asks its own
+// handle; the calling thread asks the speller itself, as the import does.
+double SpellFloor(const THunspell &speller, const std::vector<std::string> &calls, int threads)
+{
+    std::vector<std::unique_ptr<HunspellHandle>> handles;
+    for (int i = 1; i < threads; ++i)
+        if (auto handle = speller.OpenHandle())
+            handles.push_back(std::move(handle));
+    std::atomic<std::size_t> next {0};
+    std::atomic<bool> go {false};
+    std::atomic<long> sink {0};
+    const auto loop = [&](auto &&spell) {
+        while (!go)
+            std::this_thread::yield();
+        long taken = 0;
+        for (;;) {
+            const std::size_t start = next.fetch_add(32);
+            if (start >= calls.size())
+                break;
+            const std::size_t end = std::min(start + 32, calls.size());
+            for (std::size_t i = start; i < end; ++i)
+                taken += spell(calls[i].c_str());
+        }
+        sink += taken;
+    };
+    std::vector<std::thread> workers;
+    for (auto &handle : handles)
+        workers.emplace_back([&loop, h = handle.get()] { loop([h](const char *w) { return h->Spell(w); }); });
+    QElapsedTimer clock;
+    clock.start();
+    go = true;
+    loop([&speller](const char *w) { return speller.SpellUtf8(w); });
+    for (std::thread &worker : workers)
+        worker.join();
+    return clock.nsecsElapsed() / 1e9;
+}
+
+struct Row {
+    QString word;
+    QString kind;
+};
+
+// The same rows through a bare prepared insert, one transaction, on a connection of its own.
+double InsertFloor(const QString &file, const std::vector<Row> &rows, const QStringList &quintles)
+{
+    double seconds = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("floor"));
+        db.setDatabaseName(file);
+        db.open();
+        QSqlQuery query(db);
+        query.exec(QStringLiteral("CREATE TABLE w (Wd,Pan, PRIMARY KEY (Wd))"));
+        query.exec(QStringLiteral("CREATE TABLE q (Wd, PRIMARY KEY (Wd))"));
+        QElapsedTimer clock;
+        clock.start();
+        db.transaction();
+        QSqlQuery words(db);
+        words.prepare(QStringLiteral("INSERT INTO w VALUES (?,?)"));
+        QSqlQuery fives(db);
+        fives.prepare(QStringLiteral("INSERT INTO q VALUES (?)"));
+        for (const Row &row : rows) {
+            words.bindValue(0, row.word);
+            words.bindValue(1, row.kind);
+            words.exec();
+        }
+        for (const QString &word : quintles) {
+            fives.bindValue(0, word);
+            fives.exec();
+        }
+        db.commit();
+        seconds = clock.nsecsElapsed() / 1e9;
+        words.finish();
+        fives.finish();
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("floor"));
+    return seconds;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList folders = {QStringLiteral("/usr/share/hunspell"), QStringLiteral("/usr/share/myspell/dicts")};
+    std::printf("%-4s %8s %9s %8s %8s %9s %9s %9s %6s   %s\n", "lang", "entries", "calls", "rows", "threads", "import s",
+                "spell s", "insert s", "ratio", "(import: read+spell+sort+store)");
+    int failures = 0;
+    for (const Language &language : Languages) {
+        const QString path = DictionaryFiles::Resolve(QString::fromLatin1(language.dictionary), folders);
+        if (path.isEmpty()) {
+            std::printf("%-4s dictionary %s not installed\n", language.code, language.dictionary);
+            ++failures;
+            continue;
+        }
+        THunspell speller(false);
+        if (!speller.SetDictionary(path)) {
+            std::printf("%-4s speller not ready: %s\n", language.code, qPrintable(speller.LastError()));
+            ++failures;
+            continue;
+        }
+        const QString code = QString::fromLatin1(language.code);
+        const QString wordsTable = WordTables::WordsTableOf(code);
+        const QString quintlesTable = WordTables::QuintlesTableOf(code);
+        QTemporaryDir folder;
+
+        ImportStats stats;
+        double importSeconds = 0;
+        std::vector<Row> rows;
+        QStringList quintles;
+        {
+            Database db(folder.filePath(QStringLiteral("Quillmoor.db")));
+            QElapsedTimer clock;
+            clock.start();
+            ImportDictionary(db, speller, path, wordsTable, quintlesTable, language.number, {}, &stats);
+            importSeconds = clock.nsecsElapsed() / 1e9;
+            QSqlQuery &query = db.Open(QStringLiteral("SELECT Wd, Pan FROM ") + wordsTable + QStringLiteral(" ORDER BY rowid"));
+            while (query.next())
+                rows.push_back({query.value(0).toString(), query.value(1).toString()});
+            QSqlQuery &fives = db.Open(QStringLiteral("SELECT Wd FROM ") + quintlesTable + QStringLiteral(" ORDER BY rowid"));
+            while (fives.next())
+                quintles.append(fives.value(0).toString());
+            db.Close();
+        }
+
+        const bool german = IsGermanWordsTable(wordsTable);
+        const std::vector<DictionaryEntry> entries =
+            DictionaryEntries(ReadDictionaryFile(path), german, language.number);
+        const std::vector<std::string> calls = SpellerCalls(entries, german, stats.acceptedForms);
+        if (qint64(calls.size()) != stats.spellerCalls) {
+            std::printf("%-4s replayed %zu calls, the import made %lld\n", language.code, calls.size(),
+                        static_cast<long long>(stats.spellerCalls));
+            ++failures;
+        }
+        const double spellFloor = SpellFloor(speller, calls, stats.threads);
+        const double insertFloor = InsertFloor(folder.filePath(QStringLiteral("floor.db")), rows, quintles);
+        const double floor = spellFloor + insertFloor;
+        std::printf("%-4s %8d %9lld %8zu %8d %9.2f %9.2f %9.2f %6.2f   (%.2f+%.2f+%.2f+%.2f)\n", language.code,
+                    stats.entries, static_cast<long long>(stats.spellerCalls), rows.size() + std::size_t(quintles.size()),
+                    stats.threads, importSeconds, spellFloor, insertFloor, importSeconds / floor, stats.readSeconds,
+                    stats.spellSeconds, stats.sortSeconds, stats.storeSeconds);
+        std::fflush(stdout);
+    }
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,136 @@
+#include "wordstore/DictionaryEntries.h"
+
+#include "wordstore/WordTables.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+bool HoldsControlCharacter(const QString &word)
+{
+    for (QChar c : word) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0))
+            return true;
+    }
+    return false;
+}
+
+// Outside German a word is taken only when upper-casing changes its first character: a
+// capitalised name, or a first character that has no case, keeps the word out.
+bool FirstCharacterHasNoUpperCase(const QString &word)
+{
+    const qsizetype width = word.size() > 1 && word.at(0).isHighSurrogate() && word.at(1).isLowSurrogate() ? 2 : 1;
+    const QString first = word.left(width);
+    return first.toUpper() == first;
+}
+
+// The import's filters for one line, in the order they were always tested; the result is
+// empty when the line gives no entry.
+QString EntryOfLine(const QString &line, bool german, int languageNumber)
+{
+    QString entry = line.contains(QStringLiteral("||--")) ? QString() : line;
+    const qsizetype slash = entry.indexOf(QLatin1Char('/'));
+    if (slash >= 0)
+        entry.truncate(slash);
+    if (UTF8Len(entry) < 4 || IsUnwanted(entry, languageNumber) || entry.isEmpty())
+        return {};
+    if (entry.contains(QLatin1Char('.')) || entry.contains(QLatin1Char('-')) || entry.contains(QLatin1Char('\''))
+        || entry.contains(QLatin1Char(' ')))
+        return {};
+    if (entry.at(0) >= QLatin1Char('0') && entry.at(0) <= QLatin1Char('9'))
+        return {};
+    if (!german && FirstCharacterHasNoUpperCase(entry))
+        return {};
+    // No word holds a control character; such a line is binary or broken text, and a NUL
+    // would cut the word short on its way to the speller.
+    if (HoldsControlCharacter(entry))
+        return {};
+    return entry;
+}
+
+} // namespace
+
+bool IsValidUtf8(const char *data, qsizetype size)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(data);
+    const auto *end = p + size;
+    while (p < end) {
+        const unsigned char b = *p;
+        if (b < 0x80) {
+            ++p;
+            continue;
+        }
+        int more = 0;
+        char32_t c = 0;
+        char32_t least = 0;
+        if (b >= 0xC2 && b <= 0xDF) {
+            more = 1, c = b & 0x1F, least = 0x80;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            more = 2, c = b & 0x0F, least = 0x800;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            more = 3, c = b & 0x07, least = 0x10000;
+        } else {
+            return false;
+        }
+        if (end - p <= more)
+            return false;
+        for (int i = 1; i <= more; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+            c = (c << 6) | (p[i] & 0x3F);
+        }
+        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return false;
+        p += more + 1;
+    }
+    return true;
+}
+
+QByteArray ReadDictionaryFile(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        throw DictionaryReadError(QStringLiteral("Cannot read the dictionary \"%1\": %2")
+                                      .arg(path, QFileInfo(path).isDir() ? QStringLiteral("it is a folder") : file.errorString()));
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw DictionaryReadError(QStringLiteral("Cannot read the dictionary \"%1\": %2").arg(path, file.errorString()));
+    return data;
+}
+
+std::vector<DictionaryEntry> DictionaryEntries(const QByteArray &fileData, bool german, int languageNumber)
+{
+    std::vector<DictionaryEntry> entries;
+    const char *data = fileData.constData();
+    qsizetype at = fileData.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const qsizetype size = fileData.size();
+    while (at < size) {
+        qsizetype end = at;
+        while (end < size && data[end] != '\n' && data[end] != '\r')
+            ++end;
+        const qsizetype length = end - at;
+        // An empty line, or one of the two halves of CR LF, gives nothing anyway.
+        if (length > 0 && IsValidUtf8(data + at, length)) {
+            const QString line = QString::fromUtf8(data + at, length);
+            QString word = EntryOfLine(line, german, languageNumber);
+            if (!word.isEmpty())
+                entries.push_back({std::move(word), line.contains(QLatin1Char('!'))});
+        }
+        at = end + 1;
+    }
+    return entries;
+}
+
+bool IsUnwanted(const QString &word, int languageNumber)
+{
+    if (word.contains(QChar(0x03BC)))
+        return true;
+    if (languageNumber != 0)
+        return false;
+    for (QChar c : word)
+        if (c.unicode() >= 0x80)
+            return true;
+    return false;
+}

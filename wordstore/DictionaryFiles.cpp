@@ -1,0 +1,37 @@
+#include "wordstore/DictionaryFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace DictionaryFiles {
+
+QStringList DefaultSearchFolders()
+{
+    return {QDir::currentPath(), QStringLiteral("/usr/share/hunspell"), QStringLiteral("/usr/share/myspell/dicts")};
+}
+
+QString Resolve(const QString &fileName, const QStringList &folders)
+{
+    // A name with a folder in it, or one that could climb out of the folder, is not a
+    // dictionary name from the language table.
+    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\'))
+        || fileName == QStringLiteral(".") || fileName == QStringLiteral(".."))
+        return {};
+    for (const QString &folder : folders) {
+        if (folder.isEmpty())
+            continue;
+        const QDir dir(folder);
+        const QStringList names = dir.entryList(QDir::Files | QDir::Readable, QDir::Name);
+        for (const QString &name : names) {
+            if (name.compare(fileName, Qt::CaseInsensitive) != 0)
+                continue;
+            const QString path = dir.absoluteFilePath(name);
+            const QString affix = path.left(path.size() - 3) + QStringLiteral("aff");
+            if (path.size() > 3 && QFileInfo(affix).isFile())
+                return path;
+        }
+    }
+    return {};
+}
+
+} // namespace DictionaryFiles

@@ -1,0 +1,60 @@
+#pragma once
+// Turning a language's Hunspell word file into its two word tables: every usable word with
+// its kind plus the alphabet row in the word table, the five-letter words in the five-letter
+// table (see WordTables.h). It runs the first time a language is chosen and again after the
+// word tables were dropped for a new program version.
+
+#include "wordstore/DictionaryEntries.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class Database;
+class THunspell;
+
+struct ImportOptions {
+    // Spelling threads, the calling thread included; 0 lets the size of the file decide.
+    int threads = 0;
+};
+
+// What an import did, for the benchmark and the tests.
+struct ImportStats {
+    int threads = 0;
+    int entries = 0;
+    qint64 spellerCalls = 0;
+    int wordRows = 0;    // rows written to the word table, the alphabet row included
+    int quintleRows = 0;
+    // Per entry of DictionaryEntries, the bits of the endings the speller took (ImportForms).
+    std::vector<unsigned char> acceptedForms;
+    double readSeconds = 0;
+    double spellSeconds = 0;
+    double sortSeconds = 0;
+    double storeSeconds = 0;
+};
+
+// Creates and fills wordsTable and quintlesTable from the word file and returns the
+// language's alphabet. Every entry gets the endings the speller takes (outside German "n",
+// "en", "e", "r", "er"; for all languages "es" after a final "s", else "s"); "de_Words" as
+// wordsTable turns on the German rules, languageNumber 0 the English ones (IsUnwanted).
+//
+// All or nothing: the tables are created and filled in one transaction that is committed at
+// the end, so a failure leaves neither table behind (and the language is imported again the
+// next time it is chosen) while work the caller had not yet committed stays as it was.
+// Throws DictionaryReadError when the file cannot be read (before anything is written) and
+// DatabaseError when the database refuses. The speller calls run on worker threads with
+// their own handles; the database is used from the calling thread only.
+QString ImportDictionary(Database &db, const THunspell &speller, const QString &dictionaryPath,
+                         const QString &wordsTable, const QString &quintlesTable, int languageNumber,
+                         const ImportOptions &options = {}, ImportStats *stats = nullptr);
+
+// The alphabet of a sorted word list: "abcdefghijklmnopqrstuvwxyz" followed by the further
+// lower-case letters of its words that hold a letter outside ASCII, in the order the list
+// first shows them. A letter whose OEM 850 byte (through ANSI 1252) is above $E1 is left out,
+// so ß ($E1) is in and the micro sign ($E6) is not.
+QString AlphabetOf(const QStringList &sortedWords);
+
+// Inserts the alphabet row (kind "2") of the sorted word list into wordsTable, without
+// committing, and returns the alphabet.
+QString StoreAlphabet(Database &db, const QString &wordsTable, const QStringList &sortedWords);

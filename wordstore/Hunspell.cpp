@@ -1,0 +1,250 @@
+#include "wordstore/Hunspell.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+#include <array>
+#include <exception>
+#include <mutex>
+
+Q_LOGGING_CATEGORY(lcSpeller, "quillmoor.speller")
+
+namespace {
+
+using CreateFunction = void *(*)(const char *affixPath, const char *dictionaryPath);
+using DestroyFunction = void (*)(void *handle);
+using SpellFunction = int (*)(void *handle, const char *word);
+
+// Every entry point the binding knows, in the order they are resolved. Only the first three
+// are called; a library that lacks any of them is still used as far as it goes, but it is
+// not one we can rely on, so it is never unloaded behind a caller's back.
+constexpr std::array<const char *, 10> EntryPointNames = {
+    "Hunspell_create",  "Hunspell_destroy",          "Hunspell_spell",     "Hunspell_suggest",
+    "Hunspell_analyze", "Hunspell_stem",             "Hunspell_get_dic_encoding",
+    "Hunspell_free_list", "Hunspell_add",            "Hunspell_remove",
+};
+
+QStringList LibraryPatterns()
+{
+#if defined(Q_OS_WIN)
+    return {QStringLiteral("*hunspell*.dll")};
+#elif defined(Q_OS_MACOS)
+    return {QStringLiteral("*hunspell*.dylib")};
+#else
+    return {QStringLiteral("*hunspell*.so*")};
+#endif
+}
+
+} // namespace
+
+// The loaded library file and its entry points, shared by the speller and its extra handles
+// so the file stays loaded until the last of them is gone.
+class SpellerLibrary {
+public:
+    explicit SpellerLibrary(const QString &path) : library(path) {}
+    ~SpellerLibrary()
+    {
+        if (complete)
+            library.unload();
+    }
+
+    // Hunspell keeps a table shared by all its handles and counts them without a lock, so
+    // handles are made and freed one at a time even when they then spell in parallel.
+    void *Create(const QByteArray &affixFile, const QByteArray &dictionaryFile)
+    {
+        const std::lock_guard<std::mutex> lock(lifecycle);
+        return create(affixFile.constData(), dictionaryFile.constData());
+    }
+    void Destroy(void *handle)
+    {
+        const std::lock_guard<std::mutex> lock(lifecycle);
+        destroy(handle);
+    }
+    bool Spell(void *handle, const char *word) const { return (spell(handle, word) & 0xFF) != 0; }
+    bool CanMakeHandles() const { return create && destroy && spell; }
+
+    QLibrary library;
+    bool complete = false;
+    CreateFunction create = nullptr;
+    DestroyFunction destroy = nullptr;
+    SpellFunction spell = nullptr;
+    std::mutex lifecycle;
+};
+
+HunspellSearch HunspellSearch::Default()
+{
+    HunspellSearch search;
+    if (QCoreApplication::instance())
+        search.programFolder = QCoreApplication::applicationDirPath();
+    search.systemLibrary = QStringLiteral("libhunspell-1.7.so.0");
+    return search;
+}
+
+THunspell::THunspell(bool verbose, QString libraryPath)
+    : THunspell(verbose, std::move(libraryPath), HunspellSearch::Default())
+{
+}
+
+THunspell::THunspell(bool verbose, QString libraryPath, const HunspellSearch &search)
+    : libraryPath_(std::move(libraryPath)), verbose_(verbose)
+{
+    if (libraryPath_.isEmpty() && !FindLibrary(libraryPath_, search.programFolder))
+        libraryPath_ = search.systemLibrary;
+    if (libraryPath_.isEmpty()) {
+        Note(QStringLiteral("Cannot find Hunspell library"));
+        lastError_ = QStringLiteral("Cannot find Hunspell library");
+        return;
+    }
+    Note(QStringLiteral("Creating Hunspell with library = ") + libraryPath_);
+    LoadSpellerLibrary(libraryPath_);
+}
+
+THunspell::~THunspell()
+{
+    Note(QStringLiteral("About to destry Hunspell"));
+    // A library that lacks entry points stays loaded, but the dictionary it opened is
+    // still handed back rather than left behind.
+    if (speller_ && library_ && library_->destroy)
+        library_->Destroy(speller_);
+    speller_ = nullptr;
+    library_.reset();
+}
+
+bool THunspell::FindLibrary(QString &name, const QString &folder) const
+{
+    if (folder.isEmpty()) {
+        name.clear();
+        Note(QStringLiteral("FindLibrary Failed to find a Hunspell Library") + name + QStringLiteral("]"));
+        return false;
+    }
+    const QDir dir(folder);
+    name = QDir::toNativeSeparators(dir.absolutePath() + QLatin1Char('/'));
+    // Name order, so the same folder always gives the same library.
+    const QStringList found = dir.entryList(LibraryPatterns(), QDir::Files, QDir::Name);
+    if (found.isEmpty()) {
+        Note(QStringLiteral("FindLibrary Failed to find a Hunspell Library") + name + QStringLiteral("]"));
+        return false;
+    }
+    name += found.first();
+    Note(QStringLiteral("FindLibrary looks promising [") + name + QStringLiteral("]"));
+    return true;
+}
+
+bool THunspell::LoadSpellerLibrary(const QString &path)
+{
+    auto library = std::make_shared<SpellerLibrary>(path);
+    bool result = false;
+    if (!library->library.load()) {
+        Note(QStringLiteral("Failed to load library ") + path);
+        lastError_ = QStringLiteral("Failed to load library ") + path;
+    } else {
+        result = true;
+        std::array<QFunctionPointer, EntryPointNames.size()> resolved {};
+        for (std::size_t i = 0; i < EntryPointNames.size(); ++i) {
+            resolved[i] = library->library.resolve(EntryPointNames[i]);
+            result = result && resolved[i] != nullptr;
+        }
+        library->create = reinterpret_cast<CreateFunction>(resolved[0]);
+        library->destroy = reinterpret_cast<DestroyFunction>(resolved[1]);
+        library->spell = reinterpret_cast<SpellFunction>(resolved[2]);
+        library->complete = result;
+        library_ = std::move(library);
+    }
+    if (lastError_.isEmpty() && !result) {
+        lastError_ = QStringLiteral("Failed to find functions in ") + path;
+        Note(QStringLiteral("Hunspell Failed to find functions in ") + path);
+    }
+    if (result)
+        Note(QStringLiteral("Loaded library OK ") + path);
+    return result;
+}
+
+bool THunspell::LibraryLoaded() const
+{
+    return library_ && library_->complete;
+}
+
+bool THunspell::SetDictionary(const QString &dictionaryFile)
+{
+    Note(QStringLiteral("about to try to set dictionary"));
+    if (!QFileInfo(dictionaryFile).isFile())
+        return false;
+    const QString affixFile = dictionaryFile.left(std::max<qsizetype>(0, dictionaryFile.size() - 3)) + QStringLiteral("aff");
+    if (!QFileInfo(affixFile).isFile())
+        return false;
+
+    try {
+        if (speller_) {
+            if (library_ && library_->destroy)
+                library_->Destroy(speller_);
+            speller_ = nullptr;
+            Note(QStringLiteral("Speller destroyed"));
+        }
+        affixFile_ = affixFile.toUtf8();
+        dictionaryFile_ = dictionaryFile.toUtf8();
+        if (!library_ || !library_->create)
+            qCWarning(lcSpeller).noquote() << QStringLiteral("Hunspell cannot open a dictionary: Hunspell_create is not loaded");
+        else
+            speller_ = library_->Create(affixFile_, dictionaryFile_);
+    } catch (const std::exception &error) {
+        qCWarning(lcSpeller).noquote() << QStringLiteral("Hunspell ") + QString::fromLocal8Bit(error.what());
+        speller_ = nullptr;
+    } catch (...) {
+        qCWarning(lcSpeller).noquote() << QStringLiteral("Hunspell has lost it !");
+        speller_ = nullptr;
+    }
+    if (!Ready())
+        lastError_ = QStringLiteral("Failed to set Dictionary ") + dictionaryFile;
+    return Ready();
+}
+
+bool THunspell::Spell(const QString &word) const
+{
+    return SpellUtf8(word.toUtf8().constData());
+}
+
+bool THunspell::SpellUtf8(const char *word) const
+{
+    // Without an open dictionary the library is never called: an empty handle would crash it.
+    if (!speller_ || !library_ || !library_->spell)
+        return false;
+    return library_->Spell(speller_, word);
+}
+
+std::unique_ptr<HunspellHandle> THunspell::OpenHandle() const
+{
+    if (!speller_ || !library_ || !library_->CanMakeHandles())
+        return nullptr;
+    void *handle = nullptr;
+    try {
+        handle = library_->Create(affixFile_, dictionaryFile_);
+    } catch (...) {
+        return nullptr;
+    }
+    if (!handle)
+        return nullptr;
+    return std::unique_ptr<HunspellHandle>(new HunspellHandle(library_, handle));
+}
+
+void THunspell::Note(const QString &line) const
+{
+    if (verbose_)
+        qCDebug(lcSpeller).noquote() << line;
+}
+
+HunspellHandle::HunspellHandle(std::shared_ptr<SpellerLibrary> library, void *handle)
+    : library_(std::move(library)), handle_(handle)
+{
+}
+
+HunspellHandle::~HunspellHandle()
+{
+    library_->Destroy(handle_);
+}
+
+bool HunspellHandle::Spell(const char *utf8Word) const
+{
+    return library_->Spell(handle_, utf8Word);
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The program's binding to the Hunspell spell checker. The library is loaded at run time,
+// so the program starts (and says what is missing) on a machine without it. Failures are
+// reported through Ready() and LastError() and written to the "quillmoor.speller" log;
+// nothing here throws.
+
+#include <QByteArray>
+#include <QLoggingCategory>
+#include <QString>
+
+#include <memory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcSpeller)
+
+class SpellerLibrary;
+class HunspellHandle;
+
+// Where the speller looks for the library when it is given no path: first the program's own
+// folder, so a library shipped beside the program wins, then the system's library.
+struct HunspellSearch {
+    QString programFolder;
+    QString systemLibrary;
+
+    // The folder of the running program and the system's "libhunspell-1.7.so.0".
+    static HunspellSearch Default();
+};
+
+class THunspell {
+public:
+    // An empty library path searches as HunspellSearch::Default() says.
+    explicit THunspell(bool verbose, QString libraryPath = {});
+    THunspell(bool verbose, QString libraryPath, const HunspellSearch &search);
+    ~THunspell();
+    THunspell(const THunspell &) = delete;
+    THunspell &operator=(const THunspell &) = delete;
+
+    // Opens a ".dic" file with the affix file of the same name (its last three characters
+    // replaced by "aff"), replacing the dictionary open before. Returns Ready(). When either
+    // file is missing it returns false and changes nothing.
+    bool SetDictionary(const QString &dictionaryFile);
+
+    // Whether the open dictionary accepts the word; false while no dictionary is open.
+    bool Spell(const QString &word) const;
+    bool SpellUtf8(const char *word) const;
+
+    bool Ready() const { return speller_ != nullptr; }
+    QString LastError() const { return lastError_; }
+    QString LibraryPath() const { return libraryPath_; }
+    bool Verbose() const { return verbose_; }
+    // True when the library was loaded with every entry point the binding knows.
+    bool LibraryLoaded() const;
+
+    // A speller of its own on the open dictionary, for one worker thread: a Hunspell handle
+    // answers one caller at a time. Null while no dictionary is open or when the library
+    // refuses. May be called from any thread while this object lives.
+    std::unique_ptr<HunspellHandle> OpenHandle() const;
+
+private:
+    bool FindLibrary(QString &name, const QString &folder) const;
+    bool LoadSpellerLibrary(const QString &path);
+    void Note(const QString &line) const;
+
+    void *speller_ = nullptr;
+    QString lastError_;
+    QString libraryPath_;
+    bool verbose_;
+    std::shared_ptr<SpellerLibrary> library_;
+    QByteArray affixFile_;
+    QByteArray dictionaryFile_;
+};
+
+// One more Hunspell handle on a dictionary that a THunspell has open. Use it from one
+// thread at a time; it keeps the library loaded while it lives.
+class HunspellHandle {
+public:
+    ~HunspellHandle();
+    HunspellHandle(const HunspellHandle &) = delete;
+    HunspellHandle &operator=(const HunspellHandle &) = delete;
+
+    bool Spell(const char *utf8Word) const;
+
+private:
+    friend class THunspell;
+    HunspellHandle(std::shared_ptr<SpellerLibrary> library, void *handle);
+
+    std::shared_ptr<SpellerLibrary> library_;
+    void *handle_;
+};

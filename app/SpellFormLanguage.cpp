@@ -24,7 +24,7 @@ namespace {
 // one letter of the alphabets that stays in lower case.
 QString AlphabetLetter(const QString &character)
 {
-    const QByteArray oem = CharToOem(character);
+    const QByteArray oem = CodePage::CharToOem(character);
     if (!oem.isEmpty() && static_cast<unsigned char>(oem.at(0)) == 0xE1)
         return character;
     return CodePoints::Upper(character);

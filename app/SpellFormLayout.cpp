@@ -291,7 +291,7 @@ void TSpellForm::PlacePages()
 
     Label1->setGeometry(0, 6, w, 64);
     const int right = w - 24 - 136;
-    for (QWidget *button : {DonateBtn1, NewGameBtn1, Clock1, EnterBtn1, BackspaceBtn1})
+    for (QWidget *button : std::initializer_list<QWidget *>{DonateBtn1, NewGameBtn1, Clock1, EnterBtn1, BackspaceBtn1})
         button->move(right, button->y());
     Block->move(std::max(8, (right - 370) / 2), Block->y());
     UsedGrid->move(Block->x(), UsedGrid->y());

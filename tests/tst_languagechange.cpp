@@ -51,7 +51,7 @@ QString WriteDanishFixture(const QTemporaryDir &dir)
     aff.write("SET UTF-8\n");
     QFile dic(dir.filePath(QStringLiteral("da_DK.dic")));
     dic.open(QIODevice::WriteOnly);
-    dic.write("5\nabe\nblåbær\nøl\nærlig\nhus\n");
+    dic.write("5\næbler\nblåbær\nøldrik\nærlig\nhuset\n");
     return dir.path();
 }
 

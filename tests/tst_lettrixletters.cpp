@@ -137,10 +137,11 @@ void TestLettrixLetters::germanFormsOnCapitalisedWords()
     Fixture f;
     f.speller = SpellerOf(f.dir, {"Rosen", "Rose", "Roses", "Roser", "reise", "reisen", "reises", "Roseen"});
     FillTable(f.db, QStringLiteral("de_Words"), {{"Rose", "0"}, {"reise", "0"}});
-    f.Letters(QStringLiteral("de_Words"), true).NewListHeptagrams(QStringLiteral("eirosnt"));
-    // The noun "Rose" (four letters, so not itself an answer) takes the German endings the
-    // speller knows and "r" through the rule for every language; the lower-case "reise" takes
-    // no German ending, and German has no plain "s" rule.
+    f.Letters(QStringLiteral("de_Words"), true).NewListHeptagrams(QStringLiteral("eiRosnr"));
+    // Letters count with their case, so the noun needs the capital among the letters. "Rose"
+    // (four letters, so not itself an answer) takes the German endings the speller knows and
+    // "r" through the rule for every language; the lower-case "reise" takes no German ending,
+    // and German has no plain "s" rule.
     QCOMPARE(f.answers.Items(), QStringList({"reise", "Roseen", "Rosen", "Roser", "Roses"}));
 }
 
@@ -187,19 +188,16 @@ void TestLettrixLetters::searchThatKeepsFailingEnds()
 void TestLettrixLetters::singleSevenLetterWordIsAlwaysDrawn()
 {
     Fixture f;
-    // 25 answers from one seven-letter word: the word itself plus 24 five-letter words.
+    // 25 answers from one seven-letter word: the word itself plus 24 five-letter words that
+    // hold "a" and none of "b"; only a set with "a" in the centre has all of them.
     QStringList words = {"abcdefg"};
     QList<QPair<QString, QString>> rows = {{"abcdefg", "1"}};
-    const QString letters = QStringLiteral("abcdefg");
-    int made = 0;
-    for (int i = 0; i < 7 && made < 24; ++i)
-        for (int j = 0; j < 7 && made < 24; ++j) {
-            QString w = QStringLiteral("a") + letters.at(i) + letters.at(j) + QStringLiteral("ab");
-            if (words.contains(w))
-                continue;
+    const QString others = QStringLiteral("cdefg");
+    for (int i = 0; i < others.size(); ++i)
+        for (int j = 0; j < others.size() && words.size() < 25; ++j) {
+            const QString w = QStringLiteral("aa") + others.at(i) + others.at(j) + QStringLiteral("a");
             words << w;
             rows << qMakePair(w, QStringLiteral("0"));
-            ++made;
         }
     f.speller = SpellerOf(f.dir, words);
     FillTable(f.db, QStringLiteral("en_Words"), rows);

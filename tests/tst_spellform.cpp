@@ -15,7 +15,7 @@ namespace {
 
 QString OptionsPath()
 {
-    return TestSupport::FreshDataHome() + QStringLiteral("/Quillmoor/Options.ini");
+    return QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Quillmoor/Options.ini");
 }
 
 void WriteOptions(const QByteArray &content)
@@ -38,6 +38,7 @@ QByteArray ReadOptions()
 std::unique_ptr<TSpellForm> ShowSpellForm()
 {
     auto form = std::make_unique<TSpellForm>();
+    form->State().Interface.SetFolder(QStringLiteral(QUILLMOOR_LANGUAGE_DIR));
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         qWarning("main window not exposed");
@@ -49,6 +50,7 @@ std::unique_ptr<TSpellForm> ShowSpellForm()
 class TestSpellForm : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void layoutHasMenuAndTabs();
     void firstRunDefaults();
     void playerName_data();
@@ -59,9 +61,17 @@ private slots:
     void handEditedFileStartsOnScreen();
 };
 
-void TestSpellForm::layoutHasMenuAndTabs()
+// One run imports the English dictionary; the tests after it share the word tables and
+// start from their own settings file.
+void TestSpellForm::initTestCase()
 {
     TestSupport::FreshDataHome();
+    auto form = ShowSpellForm();
+    QVERIFY(form->State().AnswerWords.Count() > 0);
+}
+
+void TestSpellForm::layoutHasMenuAndTabs()
+{
     TSpellForm form;
     QCOMPARE(form.windowTitle(), QStringLiteral("Quillmoor"));
     QStringList menu;
@@ -87,8 +97,7 @@ void TestSpellForm::layoutHasMenuAndTabs()
 
 void TestSpellForm::firstRunDefaults()
 {
-    const QString path = OptionsPath();
-    QVERIFY(!QFile::exists(path));
+    QFile::remove(OptionsPath());
     auto form = ShowSpellForm();
     ProgramState &state = form->State();
     QCOMPARE(state.Player, CurrentUserName());
@@ -155,7 +164,6 @@ void TestSpellForm::exitRewritesBothSectionsAndKeepsOthers()
 
 void TestSpellForm::exitRollsBackWhatNoCommitCovered()
 {
-    TestSupport::FreshDataHome();
     QString dbFile;
     {
         auto form = ShowSpellForm();

@@ -44,11 +44,11 @@ QStringList LibraryPatterns()
 class SpellerLibrary {
 public:
     explicit SpellerLibrary(const QString &path) : library(path) {}
-    ~SpellerLibrary()
-    {
-        if (complete)
-            library.unload();
-    }
+    // The file is not unloaded here: Qt shares one handle among every QLibrary of the same
+    // file, and unloading through one of them unmaps the code under the others (a second
+    // speller freed while the first still spells would crash). The handle goes with the
+    // process.
+    ~SpellerLibrary() = default;
 
     // Hunspell keeps a table shared by all its handles and counts them without a lock, so
     // handles are made and freed one at a time even when they then spell in parallel.

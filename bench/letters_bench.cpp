@@ -1,0 +1,120 @@
+// What a player waits for on New Game: drawing a Lettrix letter set, and building the answer
+// list of a set. For every installed language the word tables are imported first (not
+// timed); then the letter search runs 20 times and the answer-list build runs on 200
+// accepted sets, and the median and the maximum of each are printed per language.
+
+#include "app/LanguageTable.h"
+#include "app/LettrixLetters.h"
+#include "platform/Database.h"
+#include "platform/RandomSource.h"
+#include "platform/WordList.h"
+#include "wordstore/DictionaryFiles.h"
+#include "wordstore/DictionaryImport.h"
+#include "wordstore/Hunspell.h"
+#include "wordstore/WordTables.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int Searches = 20;
+constexpr int Builds = 200;
+
+struct Spread {
+    double median = 0;
+    double maximum = 0;
+};
+
+Spread SpreadOf(std::vector<double> values)
+{
+    if (values.empty())
+        return {};
+    std::sort(values.begin(), values.end());
+    return {values[values.size() / 2], values.back()};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    std::printf("%-8s %8s %8s %8s %8s %10s %10s\n", "language", "search", "median", "max", "builds", "build med",
+                "build max");
+    std::printf("%-8s %8s %8s %8s %8s %10s %10s\n", "", "runs", "ms", "ms", "per run", "ms", "ms");
+    for (int number = 0; number < LanguageTable::Count; ++number) {
+        const LanguageInfo &language = LanguageTable::Language(number);
+        const QString dictionary = DictionaryFiles::Resolve(language.dictionaryFile);
+        if (dictionary.isEmpty()) {
+            std::printf("%-8s not installed\n", qPrintable(language.menuName));
+            continue;
+        }
+        THunspell speller(false);
+        if (!speller.SetDictionary(dictionary)) {
+            std::printf("%-8s dictionary refused\n", qPrintable(language.menuName));
+            continue;
+        }
+        Database db(dir.filePath(language.code + QStringLiteral(".db")));
+        ImportDictionary(db, speller, dictionary, language.WordsTable(), language.QuintlesTable(), number);
+
+        WordList banned(false);
+        {
+            QSqlQuery &rows = db.Open(QStringLiteral("Select Wd from ") + language.WordsTable() +
+                                          QStringLiteral(" where Pan=?"),
+                                      {QStringLiteral("x")});
+            while (rows.next())
+                banned.Add(rows.value(0).toString());
+            db.Close();
+        }
+        banned.SetSorted(true);
+
+        WordList answers(false), heptagrams(true);
+        RandomSource random;
+        random.Seed(std::uint32_t(20261212 + number));
+        LetterSetContext context{db, language.WordsTable(), speller, banned, answers, heptagrams, random,
+                                 number == LanguageTable::German};
+
+        std::vector<double> searchMs;
+        std::vector<QString> accepted;
+        int buildsInSearches = 0;
+        for (int i = 0; i < Searches; ++i) {
+            LettrixLetters search(context);
+            QString letters;
+            bool stop = false;
+            QElapsedTimer clock;
+            clock.start();
+            const bool found = search.SearchLetters(letters, stop);
+            searchMs.push_back(clock.nsecsElapsed() / 1e6);
+            buildsInSearches += search.BuildCount();
+            if (found)
+                accepted.push_back(letters);
+        }
+        // More accepted sets for the build timing, drawn the same way (not timed).
+        for (int guard = 0; int(accepted.size()) < Builds && guard < 5 * Builds; ++guard) {
+            LettrixLetters search(context);
+            QString letters;
+            bool stop = false;
+            if (search.SearchLetters(letters, stop))
+                accepted.push_back(letters);
+        }
+        std::vector<double> buildMs;
+        for (const QString &letters : accepted) {
+            QElapsedTimer clock;
+            clock.start();
+            LettrixLetters(context).NewListHeptagrams(letters);
+            buildMs.push_back(clock.nsecsElapsed() / 1e6);
+        }
+        const Spread search = SpreadOf(searchMs);
+        const Spread build = SpreadOf(buildMs);
+        std::printf("%-8s %8d %8.0f %8.0f %8.1f %10.1f %10.1f\n", qPrintable(language.menuName), Searches,
+                    search.median, search.maximum, double(buildsInSearches) / Searches, build.median, build.maximum);
+        std::fflush(stdout);
+    }
+    return 0;
+}

@@ -1,14 +1,8 @@
 #include "app/AnswerForm.h"
 
-#include "platform/Colors.h"
+#include "app/WindowLook.h"
 
 TAnswerForm::TAnswerForm(ProgramState &state, QWidget *parent) : QDialog(parent), state_(state)
 {
-    setObjectName(QStringLiteral("TAnswerForm"));
-    setWindowTitle(QStringLiteral("Quillmoor Answers"));
-    resize(850, 509);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Colors::ToQColor(clInactiveCaption));
-    setPalette(p);
-    setAutoFillBackground(true);
+    ApplyWindowLook(*this, QStringLiteral("TAnswerForm"), tr("Quillmoor Answers"), QSize(850, 509), clInactiveCaption);
 }

@@ -1,14 +1,8 @@
 #include "app/HelpForm.h"
 
-#include "platform/Colors.h"
+#include "app/WindowLook.h"
 
 THelpForm::THelpForm(ProgramState &state, QWidget *parent) : QDialog(parent), state_(state)
 {
-    setObjectName(QStringLiteral("THelpForm"));
-    setWindowTitle(QStringLiteral("Quillmoor Help"));
-    resize(617, 420);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Colors::ToQColor(clInactiveCaption));
-    setPalette(p);
-    setAutoFillBackground(true);
+    ApplyWindowLook(*this, QStringLiteral("THelpForm"), tr("Quillmoor Help"), QSize(617, 420), clInactiveCaption);
 }

@@ -86,19 +86,9 @@ TPanelButton *MakeButton(QWidget *parent, const QString &name, const QString &ca
 {
     auto *button = new TPanelButton(parent);
     button->setObjectName(name);
-    button->SetBevelDownColor(clBlack);
-    button->SetMargin(0);
-    button->SetRounding(2);
-    button->SetBevelWidth(4);
-    CanvasFont font;
-    font.name = QStringLiteral("Segoe UI");
-    font.height = -13;
-    font.style.bold = true;
-    font.color = clWhite;
-    button->SetFont(font);
-    button->SetColor(color);
-    button->SetCaption(caption);
     button->setGeometry(place);
+    button->ApplyProgramLook(color);
+    button->SetCaption(caption);
     return button;
 }
 

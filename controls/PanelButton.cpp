@@ -400,3 +400,23 @@ void TPanelButton::DrawCaption(Canvas &canvas, const QRect &captionBox, const Ca
         DrawSuitText(canvas, captionBox, x2, y, lines.line2, true, enabled);
     }
 }
+
+CanvasFont TPanelButton::ProgramFont()
+{
+    CanvasFont font;
+    font.name = QStringLiteral("Segoe UI");
+    font.height = -13;
+    font.style.bold = true;
+    font.color = clWhite;
+    return font;
+}
+
+void TPanelButton::ApplyProgramLook(TColor faceColor)
+{
+    SetBevelDownColor(clBlack);
+    SetMargin(0);
+    SetRounding(2);
+    SetBevelWidth(4);
+    SetFont(ProgramFont());
+    SetColor(faceColor);
+}

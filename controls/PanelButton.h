@@ -29,6 +29,13 @@ public:
     explicit TPanelButton(QWidget *owner = nullptr);
     ~TPanelButton() override;
 
+    // The caption font every button of the game's windows uses: white bold "Segoe UI", 13
+    // pixels high.
+    static CanvasFont ProgramFont();
+    // The look every button of the game's windows shares: rounded, bevel 4, no margin, the
+    // program font, on the given face colour.
+    void ApplyProgramLook(TColor faceColor);
+
     // Properties of the button itself. Each setter ignores an unchanged value and repaints.
     TColor BevelDownColor() const { return bevelDownColor_; } // kept only, never painted
     void SetBevelDownColor(TColor value);

@@ -13,21 +13,11 @@
 
 namespace {
 
-CanvasFont ProgramButtonFont()
-{
-    CanvasFont font;
-    font.name = QStringLiteral("Segoe UI");
-    font.height = -13;
-    font.style.bold = true;
-    font.color = clWhite;
-    return font;
-}
-
 TPanelButton *ProgramButton(QWidget *parent, const QString &caption, TColor color, int width, QPoint at)
 {
     auto *button = new TPanelButton(parent);
     button->setGeometry(at.x(), at.y(), width, 30);
-    button->SetFont(ProgramButtonFont());
+    button->SetFont(TPanelButton::ProgramFont());
     button->SetBevelWidth(4);
     button->SetColor(color);
     button->SetCaption(caption);
@@ -75,7 +65,7 @@ void TestButtonGallery::rendersGallery()
     // Rounding 0: the panel's square bevel, drawn on the caption box only.
     TPanelButton *square = ProgramButton(&page, QStringLiteral("Square"), clBtnFace, 114, {288, 144});
     square->SetRounding(0);
-    square->SetFont([] { CanvasFont f = ProgramButtonFont(); f.color = clBlack; return f; }());
+    square->SetFont([] { CanvasFont f = TPanelButton::ProgramFont(); f.color = clBlack; return f; }());
     TPanelButton *rounder = ProgramButton(&page, QStringLiteral("Rounding 10"), clTeal, 136, {412, 144});
     rounder->SetBevelWidth(2);
     rounder->SetRounding(10);

@@ -15,16 +15,6 @@ namespace {
 constexpr TColor ParentBack = 0xFF00FF; // a colour no button part uses
 const QColor Sentinel(1, 2, 3);         // what an image shows where Paint drew nothing
 
-CanvasFont ProgramFont()
-{
-    CanvasFont font;
-    font.name = QStringLiteral("Segoe UI");
-    font.height = -13;
-    font.style.bold = true;
-    font.color = clWhite;
-    return font;
-}
-
 // A button as the program's windows lay them out, on a parent of a known colour.
 struct ButtonFixture {
     QWidget parent;
@@ -38,7 +28,7 @@ struct ButtonFixture {
         parent.resize(400, 200);
         button = new TPanelButton(&parent);
         button->setGeometry(10, 10, width, height);
-        button->SetFont(ProgramFont());
+        button->SetFont(TPanelButton::ProgramFont());
         button->SetBevelWidth(4);
         button->SetMargin(0);
         button->SetColor(color);
@@ -250,9 +240,9 @@ void TestPanelButton::captionCentredWhenItFits()
         f.button->SetCaption(caption);
         const QImage image = f.Paint();
         const QRect ink = InkBox(image, QRect(3, 3, 130, 24), Colors::ToQColor(clGreen));
-        const int width = TextWidth(ProgramFont(), caption);
-        const int height = QFontMetrics(ProgramFont().ToQFont()).height();
-        const QPoint drawnAt = ink.topLeft() - InkOffset(ProgramFont(), caption);
+        const int width = TextWidth(TPanelButton::ProgramFont(), caption);
+        const int height = QFontMetrics(TPanelButton::ProgramFont().ToQFont()).height();
+        const QPoint drawnAt = ink.topLeft() - InkOffset(TPanelButton::ProgramFont(), caption);
         QCOMPARE(drawnAt.x(), 7 + (136 - width) / 2 - 2);
         QCOMPARE(drawnAt.y(), 7 + (30 - height - 8) / 2 - 3);
     }
@@ -274,7 +264,7 @@ void TestPanelButton::captionWrapsToButtonWidth()
 {
     // The caption may be 136 - 2 * 4 - 2 = 126 pixels wide before it wraps.
     QString fits;
-    while (TextWidth(ProgramFont(), fits + QLatin1Char('x')) <= 126)
+    while (TextWidth(TPanelButton::ProgramFont(), fits + QLatin1Char('x')) <= 126)
         fits += QLatin1Char('x');
     ButtonFixture f(136, 60);
     const QRect area(3, 3, 130, 54);
@@ -297,10 +287,10 @@ void TestPanelButton::twoLinesNarrowerCentred()
     QCOMPARE(bands.size(), 2);
     const QRect ink1 = InkBox(image, QRect(3, bands[0].first, 130, bands[0].second - bands[0].first + 1), face);
     const QRect ink2 = InkBox(image, QRect(3, bands[1].first, 130, bands[1].second - bands[1].first + 1), face);
-    const QPoint at1 = ink1.topLeft() - InkOffset(ProgramFont(), wide);
-    const QPoint at2 = ink2.topLeft() - InkOffset(ProgramFont(), narrow);
-    const int w1 = TextWidth(ProgramFont(), wide), w2 = TextWidth(ProgramFont(), narrow);
-    const int lineHeight = QFontMetrics(ProgramFont().ToQFont()).height();
+    const QPoint at1 = ink1.topLeft() - InkOffset(TPanelButton::ProgramFont(), wide);
+    const QPoint at2 = ink2.topLeft() - InkOffset(TPanelButton::ProgramFont(), narrow);
+    const int w1 = TextWidth(TPanelButton::ProgramFont(), wide), w2 = TextWidth(TPanelButton::ProgramFont(), narrow);
+    const int lineHeight = QFontMetrics(TPanelButton::ProgramFont().ToQFont()).height();
     QCOMPARE(at1.x(), 7 + (136 - w1) / 2 - 2);
     QCOMPARE(at2.x(), at1.x() + (w1 - w2) / 2);
     QCOMPARE(at2.y() - at1.y(), lineHeight - 1);
@@ -492,7 +482,7 @@ void TestPanelButton::wrapCaption()
     QImage image(1, 1, QImage::Format_RGB32);
     QPainter painter(&image);
     Canvas canvas(painter);
-    canvas.Font = ProgramFont();
+    canvas.Font = TPanelButton::ProgramFont();
     QCOMPARE(WrapCaption(canvas, text, canvas.TextWidth(widthOf) + delta), expected);
 }
 

@@ -140,8 +140,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList folders = {QStringLiteral("/usr/share/hunspell"), QStringLiteral("/usr/share/myspell/dicts")};
-    std::printf("%-4s %8s %9s %8s %8s %9s %9s %9s %6s   %s\n", "lang", "entries", "calls", "rows", "threads", "import s",
-                "spell s", "insert s", "ratio", "(import: read+spell+sort+store)");
+    std::printf("%-4s %8s %9s %8s %8s %9s %9s %9s %6s %8s   %s\n", "lang", "entries", "calls", "rows", "threads",
+                "import s", "spell s", "insert s", "ratio", "asked 2x", "(import: read, words, alphabet, commit)");
     int failures = 0;
     for (const Language &language : Languages) {
         const QString path = DictionaryFiles::Resolve(QString::fromLatin1(language.dictionary), folders);
@@ -192,10 +192,11 @@ int main(int argc, char *argv[])
         const double spellFloor = SpellFloor(speller, calls, stats.threads);
         const double insertFloor = InsertFloor(folder.filePath(QStringLiteral("floor.db")), rows, quintles);
         const double floor = spellFloor + insertFloor;
-        std::printf("%-4s %8d %9lld %8zu %8d %9.2f %9.2f %9.2f %6.2f   (%.2f+%.2f+%.2f+%.2f)\n", language.code,
+        std::printf("%-4s %8d %9lld %8zu %8d %9.2f %9.2f %9.2f %6.2f %8d   (%.2f+%.2f+%.2f+%.2f)\n", language.code,
                     stats.entries, static_cast<long long>(stats.spellerCalls), rows.size() + std::size_t(quintles.size()),
-                    stats.threads, importSeconds, spellFloor, insertFloor, importSeconds / floor, stats.readSeconds,
-                    stats.spellSeconds, stats.sortSeconds, stats.storeSeconds);
+                    stats.threads, importSeconds, spellFloor, insertFloor, importSeconds / floor, stats.askedAgain,
+                    stats.readSeconds,
+                    stats.wordsSeconds, stats.alphabetSeconds, stats.commitSeconds);
         std::fflush(stdout);
     }
     return failures == 0 ? 0 : 1;

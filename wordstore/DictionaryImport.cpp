@@ -202,7 +202,8 @@ QString ImportDictionary(Database &db, const THunspell &speller, const QString &
     // The file is read before anything is written: a file that cannot be read leaves the
     // database as it was.
     const QByteArray data = ReadDictionaryFile(dictionaryPath);
-    SpellerFanOut fanOut(speller, options.threads > 0 ? options.threads : SpellerThreadsFor(data.size()));
+    SpellerFanOut fanOut(speller, options.threads > 0 ? options.threads : SpellerThreadsFor(data.size()),
+                         options.threads <= 0);
     const std::vector<DictionaryEntry> entries = DictionaryEntries(data, german, languageNumber);
     std::vector<PreparedEntry> prepared(entries.size());
     const std::vector<unsigned char> &accepted = fanOut.Accepted();

@@ -15,7 +15,8 @@ class Database;
 class THunspell;
 
 struct ImportOptions {
-    // Spelling threads, the calling thread included; 0 lets the size of the file decide.
+    // Spelling threads, the calling thread included, all started at once. 0 lets the size of
+    // the file decide how many may help, and starts each only while it is of use.
     int threads = 0;
 };
 

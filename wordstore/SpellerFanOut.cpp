@@ -33,15 +33,15 @@ int SpellerThreadsFor(qsizetype fileSize)
     return std::min(Processors(), 64);
 }
 
-SpellerFanOut::SpellerFanOut(const THunspell &speller, int threads)
-    : speller_(speller), maxWorkers_(speller.Ready() ? std::clamp(threads, 1, 64) - 1 : 0)
+SpellerFanOut::SpellerFanOut(const THunspell &speller, int threads, bool onDemand)
+    : speller_(speller), maxWorkers_(speller.Ready() ? std::clamp(threads, 1, 64) - 1 : 0), onDemand_(onDemand)
 {
     // The process's clock runs at most as many times faster than the wall clock as there are
     // processors busy in it; half of that again for a margin.
-    if (maxWorkers_ > 0) {
+    if (maxWorkers_ > 0)
         doubtAfter_ = std::chrono::duration_cast<std::chrono::nanoseconds>(CompoundTimeLimit) / (2 * Processors());
+    for (int i = 0; i < (onDemand_ ? std::min(maxWorkers_, 1) : maxWorkers_); ++i)
         StartWorker();
-    }
 }
 
 SpellerFanOut::~SpellerFanOut()
@@ -66,16 +66,16 @@ void SpellerFanOut::StartWorker()
 {
     {
         const std::lock_guard<std::mutex> lock(mutex_);
-        if (opening_ || int(workers_.size()) >= maxWorkers_)
+        if ((onDemand_ && opening_) || int(workers_.size()) >= maxWorkers_)
             return;
-        opening_ = true;
+        ++opening_;
     }
     try {
         workers_.emplace_back([this] { Worker(); });
     } catch (...) {
         // No more threads to be had: the ones started carry on.
         const std::lock_guard<std::mutex> lock(mutex_);
-        opening_ = false;
+        --opening_;
     }
 }
 
@@ -141,7 +141,7 @@ void SpellerFanOut::Worker()
     std::unique_ptr<HunspellHandle> handle = speller_.OpenHandle();
     {
         const std::lock_guard<std::mutex> lock(mutex_);
-        opening_ = false;
+        --opening_;
         if (handle)
             ++spellingWorkers_;
         else
@@ -197,7 +197,7 @@ void SpellerFanOut::ConsumeInOrder(const std::function<void(std::size_t)> &consu
     for (std::size_t block = 0; block < blocks_; ++block) {
         while (!blockDone_[block].load()) {
             // Waiting for answers: one more speller would have been of use.
-            if (nextBlock_.load() + MinBlocksForWorker < blocks_)
+            if (onDemand_ && nextBlock_.load() + MinBlocksForWorker < blocks_)
                 StartWorker();
             if (SpellNextBlock(buffer, spellHere))
                 continue;
@@ -223,7 +223,7 @@ void SpellerFanOut::ConsumeInOrder(const std::function<void(std::size_t)> &consu
     // is alone on the processors and asks again.
     if (!doubtful.empty()) {
         std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [this] { return !opening_ && idleWorkers_ == workers_.size(); });
+        changed_.wait(lock, [this] { return opening_ == 0 && idleWorkers_ == workers_.size(); });
     }
     for (std::size_t i : doubtful) {
         // Only the doubtful calls are made again; every other answer stands. A "yes" where

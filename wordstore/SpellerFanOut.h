@@ -63,12 +63,13 @@ unsigned char SpellForms(std::string &buffer, const QByteArray &entry, bool germ
 
 class SpellerFanOut {
 public:
-    // Up to threads - 1 workers help the calling thread. The first starts at once, so its
-    // handle opens while the caller is still reading the file; each further one only while
-    // the caller finds itself waiting for answers, so a dictionary whose words are quick to
-    // spell does not pay for handles (and processors) that its database writer cannot use.
-    // threads 1 runs every call on the calling thread with the speller itself.
-    SpellerFanOut(const THunspell &speller, int threads);
+    // Up to threads - 1 workers help the calling thread; they start at once, so their
+    // handles open while the caller is still reading the file. On demand, only the first
+    // starts at once and each further one only while the caller finds itself waiting for
+    // answers, so a dictionary whose words are quick to spell does not pay for handles (and
+    // processors) that its database writer cannot use. threads 1 runs every call on the
+    // calling thread with the speller itself.
+    SpellerFanOut(const THunspell &speller, int threads, bool onDemand);
     // Stops the workers and waits for them to free their handles.
     ~SpellerFanOut();
     SpellerFanOut(const SpellerFanOut &) = delete;
@@ -108,6 +109,7 @@ private:
 
     const THunspell &speller_;
     const int maxWorkers_;
+    const bool onDemand_;
     const std::vector<DictionaryEntry> *entries_ = nullptr;
     bool german_ = false;
     BlockFunction prepare_;
@@ -127,7 +129,7 @@ private:
     std::condition_variable changed_;
     bool started_ = false;
     bool released_ = false;
-    bool opening_ = false;        // a worker is opening its handle
+    int opening_ = 0;             // workers opening their handle
     std::size_t idleWorkers_ = 0; // done spelling, or without a handle
     int spellingWorkers_ = 0;     // workers that opened a handle
     std::exception_ptr failure_;

@@ -86,6 +86,13 @@ Imported Import(const QString &dictionary, const QString &code, int language, in
     return result;
 }
 
+// The bytes of a literal, NULs included.
+template <std::size_t Size>
+QByteArray Bytes(const char (&literal)[Size])
+{
+    return QByteArray(literal, Size - 1);
+}
+
 QMap<QString, QString> Expected(const QString &alphabet, const QString &pairs)
 {
     QMap<QString, QString> words {{alphabet, QStringLiteral("2")}};
@@ -111,6 +118,7 @@ private slots:
     void unreadableFileWritesNothing_data();
     void unreadableFileWritesNothing();
     void databaseFailureTakesBackTheImportAlone();
+    void failureWhileWorkersSpellLeavesNothing();
     void oneCommitAfterTheLastRow();
     void wordsNeverReachTheStatementText();
     void brokenFilesGiveOnlyWordsOfTheFile_data();
@@ -298,6 +306,33 @@ void TestDictionaryImport::databaseFailureTakesBackTheImportAlone()
     QCOMPARE(db.Scalar(QStringLiteral("SELECT Text FROM Notes")).toString(), QStringLiteral("kept"));
 }
 
+void TestDictionaryImport::failureWhileWorkersSpellLeavesNothing()
+{
+    const QString english = QStringLiteral("/usr/share/hunspell/en_US.dic");
+    THunspell speller(false);
+    QVERIFY(speller.SetDictionary(english));
+    QTemporaryDir folder;
+    Database db(folder.filePath(QStringLiteral("Quillmoor.db")));
+    // The database gives out half-way, as a full disk would, while the workers are busy.
+    int statements = 0;
+    db.SetObserver([&statements](const QString &statement) {
+        if (++statements == 3000)
+            throw DatabaseError(QStringLiteral("database or disk is full"), statement);
+    });
+    ImportOptions options;
+    options.threads = 8;
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, ImportDictionary(db, speller, english, QStringLiteral("en_Words"),
+                                                             QStringLiteral("en_Quintles"), 0, options));
+    db.SetObserver({});
+    QVERIFY(!TableExists(db, QStringLiteral("en_Words")));
+    QVERIFY(!TableExists(db, QStringLiteral("en_Quintles")));
+
+    // The next time the language is chosen it is imported whole.
+    ImportStats stats;
+    ImportDictionary(db, speller, english, QStringLiteral("en_Words"), QStringLiteral("en_Quintles"), 0, options, &stats);
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT count(*) FROM en_Words")).toInt(), stats.wordRows);
+}
+
 void TestDictionaryImport::oneCommitAfterTheLastRow()
 {
     QTemporaryDir folder;
@@ -349,8 +384,7 @@ void TestDictionaryImport::brokenFilesGiveOnlyWordsOfTheFile_data()
     QTest::addColumn<QStringList>("present");
 
     // What the speller makes of such a file is its own affair; the words are the import's.
-    const QByteArray mixed = QByteArray("\xEF\xBB\xBFhello\r\nwalk/S\rcaf\xE9/S\nwal", 31) + QByteArray(1, '\0')
-            + QByteArray("king/S\nover\xC0\xAFlong\nokay\r\n");
+    const QByteArray mixed = Bytes("\xEF\xBB\xBFhello\r\nwalk/S\rcaf\xE9/S\nwal\0king/S\nover\xC0\xAFlong\nokay\r\n");
     QTest::newRow("no count line, mixed line ends, bad bytes") << mixed << "en" << QStringList {"hello", "walk", "okay"};
 
     QByteArray longLine(200000, 'a');

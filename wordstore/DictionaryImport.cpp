@@ -10,7 +10,6 @@
 #include <QHash>
 #include <QSet>
 
-
 #include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
@@ -202,10 +201,14 @@ QString ImportDictionary(Database &db, const THunspell &speller, const QString &
     // The file is read before anything is written: a file that cannot be read leaves the
     // database as it was.
     const QByteArray data = ReadDictionaryFile(dictionaryPath);
+    // Declared before the fan-out, so that whatever ends the import, the workers are gone
+    // before the entries they read and the words they prepare.
+    std::vector<DictionaryEntry> entries;
+    std::vector<PreparedEntry> prepared;
     SpellerFanOut fanOut(speller, options.threads > 0 ? options.threads : SpellerThreadsFor(data.size()),
                          options.threads <= 0);
-    const std::vector<DictionaryEntry> entries = DictionaryEntries(data, german, languageNumber);
-    std::vector<PreparedEntry> prepared(entries.size());
+    entries = DictionaryEntries(data, german, languageNumber);
+    prepared.resize(entries.size());
     const std::vector<unsigned char> &accepted = fanOut.Accepted();
     fanOut.Start(entries, german, [&](std::size_t first, std::size_t last) {
         for (std::size_t i = first; i < last; ++i)

@@ -57,7 +57,7 @@ SpellerFanOut::~SpellerFanOut()
 
 int SpellerFanOut::Threads() const
 {
-    const std::lock_guard<std::mutex> lock(const_cast<std::mutex &>(mutex_));
+    const std::lock_guard<std::mutex> lock(mutex_);
     return spellingWorkers_ + 1;
 }
 

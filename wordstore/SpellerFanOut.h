@@ -125,7 +125,7 @@ private:
     std::atomic<qint64> calls_ {0};
     std::atomic<bool> stop_ {false};
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable changed_;
     bool started_ = false;
     bool released_ = false;

@@ -111,6 +111,7 @@ private slots:
     void fixtureRows();
     void spellerCallsPerEntry_data();
     void spellerCallsPerEntry();
+    void siftingOnThreadsKeepsFileOrder();
     void alphabetOf_data();
     void alphabetOf();
     void isUnwanted_data();
@@ -210,6 +211,24 @@ void TestDictionaryImport::spellerCallsPerEntry()
     QTemporaryDir folder;
     const Imported imported = Import(WriteDictionary(folder, dic), code, code == QStringLiteral("en") ? 0 : 4);
     QCOMPARE(imported.stats.spellerCalls, qint64(calls));
+}
+
+void TestDictionaryImport::siftingOnThreadsKeepsFileOrder()
+{
+    QFile file(QStringLiteral("/usr/share/hunspell/de_DE.dic"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // With a byte-order mark and CR LF line ends, so that no stretch starts inside a line end.
+    const QByteArray data = "\xEF\xBB\xBF" + file.readAll().replace("\n", "\r\n");
+    for (const bool german : {true, false}) {
+        const std::vector<DictionaryEntry> alone = DictionaryEntries(data, german, 4, 1);
+        const std::vector<DictionaryEntry> together = DictionaryEntries(data, german, 4, 7);
+        QVERIFY(alone.size() > 10000);
+        QCOMPARE(together.size(), alone.size());
+        for (std::size_t i = 0; i < alone.size(); ++i) {
+            QCOMPARE(together[i].word, alone[i].word);
+            QCOMPARE(together[i].banned, alone[i].banned);
+        }
+    }
 }
 
 void TestDictionaryImport::alphabetOf_data()

@@ -205,9 +205,9 @@ QString ImportDictionary(Database &db, const THunspell &speller, const QString &
     // before the entries they read and the words they prepare.
     std::vector<DictionaryEntry> entries;
     std::vector<PreparedEntry> prepared;
-    SpellerFanOut fanOut(speller, options.threads > 0 ? options.threads : SpellerThreadsFor(data.size()),
-                         options.threads <= 0);
-    entries = DictionaryEntries(data, german, languageNumber);
+    const int threads = options.threads > 0 ? options.threads : SpellerThreadsFor(data.size());
+    SpellerFanOut fanOut(speller, threads, options.threads <= 0);
+    entries = DictionaryEntries(data, german, languageNumber, threads);
     prepared.resize(entries.size());
     const std::vector<unsigned char> &accepted = fanOut.Accepted();
     fanOut.Start(entries, german, [&](std::size_t first, std::size_t last) {

@@ -100,8 +100,8 @@ THunspell::THunspell(bool verbose, QString libraryPath, const HunspellSearch &se
 THunspell::~THunspell()
 {
     Note(QStringLiteral("About to destry Hunspell"));
-    // A library that lacks entry points stays loaded, but the dictionary it opened is
-    // still handed back rather than left behind.
+    // The dictionary is handed back even when the library lacks entry points; the library
+    // itself stays loaded (see SpellerLibrary).
     if (speller_ && library_ && library_->destroy)
         library_->Destroy(speller_);
     speller_ = nullptr;

@@ -8,7 +8,7 @@
 // *process's* processor time (clock()), so with eight threads spelling, a long Danish
 // compound that takes 8 ms is refused although it is a word. A "no" that took long enough
 // to have met that limit under parallel load is therefore asked again on the calling
-// thread once the workers are gone, and the answers are those of a single thread.
+// thread once the workers are idle, and the answers are those of a single thread.
 
 #include "wordstore/DictionaryEntries.h"
 

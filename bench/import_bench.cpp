@@ -17,6 +17,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <memory>
@@ -139,9 +140,11 @@ double InsertFloor(const QString &file, const std::vector<Row> &rows, const QStr
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // import_bench [runs]: best of this many runs (3 when not given).
+    const int runs = std::max(1, argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 3);
     const QStringList folders = {QStringLiteral("/usr/share/hunspell"), QStringLiteral("/usr/share/myspell/dicts")};
-    std::printf("%-4s %8s %9s %8s %8s %9s %9s %9s %6s   %s\n", "lang", "entries", "calls", "rows", "threads", "import s",
-                "spell s", "insert s", "ratio", "(import: read+spell+sort+store)");
+    std::printf("%-4s %8s %9s %8s %8s %9s %9s %9s %6s %8s   %s\n", "lang", "entries", "calls", "rows", "threads",
+                "import s", "spell s", "insert s", "ratio", "asked 2x", "(import: read, words, alphabet, commit)");
     int failures = 0;
     for (const Language &language : Languages) {
         const QString path = DictionaryFiles::Resolve(QString::fromLatin1(language.dictionary), folders);
@@ -161,23 +164,34 @@ int main(int argc, char *argv[])
         const QString quintlesTable = WordTables::QuintlesTableOf(code);
         QTemporaryDir folder;
 
+        // Best of a few runs for the import and for each part of the floor, so that a hiccup
+        // of the machine does not decide the ratio. The floor spells on as many threads as
+        // the best import did.
         ImportStats stats;
         double importSeconds = 0;
         std::vector<Row> rows;
         QStringList quintles;
-        {
-            Database db(folder.filePath(QStringLiteral("Quillmoor.db")));
+        for (int run = 0; run < runs; ++run) {
+            const QString file = folder.filePath(QStringLiteral("Quillmoor%1.db").arg(run));
+            Database db(file);
+            ImportStats runStats;
             QElapsedTimer clock;
             clock.start();
-            ImportDictionary(db, speller, path, wordsTable, quintlesTable, language.number, {}, &stats);
-            importSeconds = clock.nsecsElapsed() / 1e9;
-            QSqlQuery &query = db.Open(QStringLiteral("SELECT Wd, Pan FROM ") + wordsTable + QStringLiteral(" ORDER BY rowid"));
-            while (query.next())
-                rows.push_back({query.value(0).toString(), query.value(1).toString()});
-            QSqlQuery &fives = db.Open(QStringLiteral("SELECT Wd FROM ") + quintlesTable + QStringLiteral(" ORDER BY rowid"));
-            while (fives.next())
-                quintles.append(fives.value(0).toString());
-            db.Close();
+            ImportDictionary(db, speller, path, wordsTable, quintlesTable, language.number, {}, &runStats);
+            const double seconds = clock.nsecsElapsed() / 1e9;
+            if (run == 0 || seconds < importSeconds) {
+                importSeconds = seconds;
+                stats = runStats;
+            }
+            if (run == 0) {
+                QSqlQuery &query = db.Open(QStringLiteral("SELECT Wd, Pan FROM ") + wordsTable + QStringLiteral(" ORDER BY rowid"));
+                while (query.next())
+                    rows.push_back({query.value(0).toString(), query.value(1).toString()});
+                QSqlQuery &fives = db.Open(QStringLiteral("SELECT Wd FROM ") + quintlesTable + QStringLiteral(" ORDER BY rowid"));
+                while (fives.next())
+                    quintles.append(fives.value(0).toString());
+                db.Close();
+            }
         }
 
         const bool german = IsGermanWordsTable(wordsTable);
@@ -189,13 +203,20 @@ int main(int argc, char *argv[])
                         static_cast<long long>(stats.spellerCalls));
             ++failures;
         }
-        const double spellFloor = SpellFloor(speller, calls, stats.threads);
-        const double insertFloor = InsertFloor(folder.filePath(QStringLiteral("floor.db")), rows, quintles);
+        double spellFloor = 0;
+        double insertFloor = 0;
+        for (int run = 0; run < runs; ++run) {
+            const double spell = SpellFloor(speller, calls, stats.threads);
+            const double insert = InsertFloor(folder.filePath(QStringLiteral("floor%1.db").arg(run)), rows, quintles);
+            spellFloor = run == 0 ? spell : std::min(spellFloor, spell);
+            insertFloor = run == 0 ? insert : std::min(insertFloor, insert);
+        }
         const double floor = spellFloor + insertFloor;
-        std::printf("%-4s %8d %9lld %8zu %8d %9.2f %9.2f %9.2f %6.2f   (%.2f+%.2f+%.2f+%.2f)\n", language.code,
+        std::printf("%-4s %8d %9lld %8zu %8d %9.2f %9.2f %9.2f %6.2f %8d   (%.2f+%.2f+%.2f+%.2f)\n", language.code,
                     stats.entries, static_cast<long long>(stats.spellerCalls), rows.size() + std::size_t(quintles.size()),
-                    stats.threads, importSeconds, spellFloor, insertFloor, importSeconds / floor, stats.readSeconds,
-                    stats.spellSeconds, stats.sortSeconds, stats.storeSeconds);
+                    stats.threads, importSeconds, spellFloor, insertFloor, importSeconds / floor, stats.askedAgain,
+                    stats.readSeconds,
+                    stats.wordsSeconds, stats.alphabetSeconds, stats.commitSeconds);
         std::fflush(stdout);
     }
     return failures == 0 ? 0 : 1;

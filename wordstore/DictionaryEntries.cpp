@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <iterator>
+#include <thread>
+
 namespace {
 
 bool HoldsControlCharacter(const QString &word)
@@ -100,12 +104,12 @@ QByteArray ReadDictionaryFile(const QString &path)
     return data;
 }
 
-std::vector<DictionaryEntry> DictionaryEntries(const QByteArray &fileData, bool german, int languageNumber)
+namespace {
+
+// The entries of the lines in data[at, size), which starts at the beginning of a line.
+std::vector<DictionaryEntry> EntriesOfRange(const char *data, qsizetype at, qsizetype size, bool german, int languageNumber)
 {
     std::vector<DictionaryEntry> entries;
-    const char *data = fileData.constData();
-    qsizetype at = fileData.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    const qsizetype size = fileData.size();
     while (at < size) {
         qsizetype end = at;
         while (end < size && data[end] != '\n' && data[end] != '\r')
@@ -120,6 +124,42 @@ std::vector<DictionaryEntry> DictionaryEntries(const QByteArray &fileData, bool 
         }
         at = end + 1;
     }
+    return entries;
+}
+
+// Below this a file is sifted on one thread.
+constexpr qsizetype ParallelSiftSize = 256 * 1024;
+
+} // namespace
+
+std::vector<DictionaryEntry> DictionaryEntries(const QByteArray &fileData, bool german, int languageNumber, int threads)
+{
+    const char *data = fileData.constData();
+    const qsizetype size = fileData.size();
+    const qsizetype start = fileData.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    if (threads <= 1 || size < ParallelSiftSize)
+        return EntriesOfRange(data, start, size, german, languageNumber);
+
+    // The lines are independent: each thread sifts a stretch that starts after a line feed,
+    // and the stretches are joined in file order.
+    std::vector<qsizetype> bounds {start};
+    for (int i = 1; i < threads; ++i) {
+        qsizetype at = std::max(bounds.back(), size * i / threads);
+        while (at > 0 && at < size && data[at - 1] != '\n')
+            ++at;
+        bounds.push_back(at);
+    }
+    bounds.push_back(size);
+    std::vector<std::vector<DictionaryEntry>> parts(static_cast<std::size_t>(threads));
+    std::vector<std::thread> sifters;
+    for (int i = 1; i < threads; ++i)
+        sifters.emplace_back([&, i] { parts[i] = EntriesOfRange(data, bounds[i], bounds[i + 1], german, languageNumber); });
+    parts[0] = EntriesOfRange(data, bounds[0], bounds[1], german, languageNumber);
+    for (std::thread &sifter : sifters)
+        sifter.join();
+    std::vector<DictionaryEntry> entries = std::move(parts[0]);
+    for (int i = 1; i < threads; ++i)
+        std::move(parts[i].begin(), parts[i].end(), std::back_inserter(entries));
     return entries;
 }
 

@@ -35,8 +35,9 @@ QByteArray ReadDictionaryFile(const QString &path);
 // text before the first "/"; it is dropped when the word has fewer than four characters,
 // IsUnwanted holds, it is empty, holds ".", "-", "'" or a blank, starts with a digit, or
 // (outside German) does not start with a lower-case letter; also when the line holds "||--"
-// or the word holds a control character.
-std::vector<DictionaryEntry> DictionaryEntries(const QByteArray &fileData, bool german, int languageNumber);
+// or the word holds a control character. A large file is sifted on up to this many threads.
+std::vector<DictionaryEntry> DictionaryEntries(const QByteArray &fileData, bool german, int languageNumber,
+                                               int threads = 1);
 
 // True for a word the import never takes: one holding the Greek mu, and in English
 // (language 0) any word with a letter outside ASCII.

@@ -25,9 +25,11 @@ QString Resolve(const QString &fileName, const QStringList &folders)
         for (const QString &name : names) {
             if (name.compare(fileName, Qt::CaseInsensitive) != 0)
                 continue;
+            // The affix file's name as the speller will make it: the last three characters
+            // replaced by "aff".
             const QString path = dir.absoluteFilePath(name);
             const QString affix = path.left(path.size() - 3) + QStringLiteral("aff");
-            if (path.size() > 3 && QFileInfo(affix).isFile())
+            if (QFileInfo(affix).isFile())
                 return path;
         }
     }

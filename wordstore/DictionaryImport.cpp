@@ -7,17 +7,14 @@
 #include "wordstore/WordTables.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace {
-
-struct WorkingWord {
-    QString word;
-    bool banned;
-};
 
 // Table names are part of the statement text, so only plain names are let through; they
 // come from the fixed language table.
@@ -28,56 +25,122 @@ void RequireTableName(const QString &name)
         throw std::invalid_argument("not a word-table name: " + name.toStdString());
 }
 
-// The entries and the forms the speller took, in file order, then in the order of the word
-// list: ignoring case first; the same word in another case next to it; the same word twice
-// (a form that is also an entry) together, the banned one first so that it is the one
-// stored: a word that the dictionary forbids anywhere stays forbidden.
-std::vector<WorkingWord> SortedWorkingList(const std::vector<DictionaryEntry> &entries,
-                                           const std::vector<unsigned char> &accepted)
+bool HoldsNonAscii(const QString &word)
 {
-    std::vector<WorkingWord> list;
-    list.reserve(entries.size() * 2);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const DictionaryEntry &entry = entries[i];
-        list.push_back({entry.word, entry.banned});
-        for (std::size_t form = 0; form < ImportForms::Suffixes.size(); ++form)
-            if (accepted[i] & (1u << form))
-                list.push_back({entry.word + QLatin1String(ImportForms::Suffixes[form]), entry.banned});
-    }
-    const WordList order(true);
-    std::stable_sort(list.begin(), list.end(), [&order](const WorkingWord &a, const WorkingWord &b) {
-        if (const int c = order.Compare(a.word, b.word); c != 0)
-            return c < 0;
-        if (const int c = QString::compare(a.word, b.word, Qt::CaseSensitive); c != 0)
-            return c < 0;
-        return a.banned && !b.banned;
-    });
-    return list;
+    return std::any_of(word.cbegin(), word.cend(), [](QChar c) { return c.unicode() >= 0x80; });
 }
 
-void StoreWords(Database &db, const QString &wordsTable, const QString &quintlesTable,
-                const std::vector<WorkingWord> &sorted, ImportStats &stats)
+// One word of an entry (the entry itself or a form the speller took) with what its row
+// needs, worked out on the thread that spelled it.
+struct PreparedWord {
+    QString word;
+    std::size_t hash; // for the calling thread's table of stored words
+    bool question;   // holds "?": never stored
+    bool nonAscii;   // may add letters to the alphabet
+    bool heptagram;  // HasSevenLetters
+    bool five;       // exactly five characters
+};
+using PreparedEntry = std::vector<PreparedWord>;
+
+PreparedWord Prepare(QString word)
 {
-    const QString wordInsert = QStringLiteral("Insert or replace into ") + wordsTable + QStringLiteral(" Values (?,?);");
-    const QString quintleInsert = QStringLiteral("Insert or replace into ") + quintlesTable + QStringLiteral(" Values (?);");
-    const QString banned = QStringLiteral("x");
-    const QString heptagram = QStringLiteral("1");
-    const QString ordinary = QStringLiteral("0");
-    db.Close();
-    QString lastStored;
-    for (const WorkingWord &item : sorted) {
-        if (item.word.contains(QLatin1Char('?')) || item.word == lastStored)
-            continue;
-        lastStored = item.word;
-        const QString &kind = item.banned ? banned : HasSevenLetters(item.word) ? heptagram : ordinary;
-        db.Execute(wordInsert, {item.word, kind});
-        ++stats.wordRows;
-        if (!item.banned && UTF8Len(item.word) == 5) {
-            db.Execute(quintleInsert, {item.word});
-            ++stats.quintleRows;
+    PreparedWord prepared {std::move(word), 0, false, false, false, false};
+    prepared.hash = qHash(prepared.word);
+    prepared.question = prepared.word.contains(QLatin1Char('?'));
+    prepared.nonAscii = HoldsNonAscii(prepared.word);
+    prepared.heptagram = HasSevenLetters(prepared.word);
+    prepared.five = UTF8Len(prepared.word) == 5;
+    return prepared;
+}
+
+void PrepareEntry(const DictionaryEntry &entry, unsigned char accepted, PreparedEntry &words)
+{
+    words.clear();
+    words.push_back(Prepare(entry.word));
+    for (std::size_t form = 0; form < ImportForms::Suffixes.size(); ++form)
+        if (accepted & (1u << form))
+            words.push_back(Prepare(entry.word + QLatin1String(ImportForms::Suffixes[form])));
+}
+
+// The rows of the words as they come, in file order. Each word is stored once; a word that
+// comes again with the banned mark becomes banned (and leaves the five-letter table), one
+// that comes again without it changes nothing: a word that the dictionary forbids anywhere
+// stays forbidden. Words with "?" are not stored.
+class WordRows {
+public:
+    WordRows(Database &db, const QString &wordsTable, const QString &quintlesTable, std::size_t expectedWords)
+        : db_(db),
+          wordInsert_(QStringLiteral("Insert or replace into ") + wordsTable + QStringLiteral(" Values (?,?);")),
+          quintleInsert_(QStringLiteral("Insert or replace into ") + quintlesTable + QStringLiteral(" Values (?);")),
+          quintleDelete_(QStringLiteral("Delete from ") + quintlesTable + QStringLiteral(" where Wd=?;"))
+    {
+        stored_.reserve(expectedWords);
+    }
+
+    void Add(const PreparedWord &item, bool banned)
+    {
+        if (item.nonAscii)
+            alphabetWords_.append(item.word);
+        if (item.question)
+            return;
+        const auto [found, added] = stored_.try_emplace(StoredKey {item.word, item.hash}, banned);
+        if (added) {
+            db_.Execute(wordInsert_, {item.word, banned ? banned_ : item.heptagram ? heptagram_ : ordinary_});
+            if (!banned && item.five) {
+                db_.Execute(quintleInsert_, {item.word});
+                ++quintleRows_;
+            }
+            return;
+        }
+        if (found->second || !banned)
+            return;
+        found->second = true;
+        db_.Execute(wordInsert_, {item.word, banned_});
+        if (item.five) {
+            db_.Execute(quintleDelete_, {item.word});
+            --quintleRows_;
         }
     }
-}
+
+    bool Holds(const QString &word) const { return stored_.count(StoredKey {word, qHash(word)}) > 0; }
+    int WordCount() const { return int(stored_.size()); }
+    int QuintleCount() const { return quintleRows_; }
+
+    // The words that can add letters to the alphabet, in the order of the word list:
+    // ignoring case first, then the exact text, so the same words always come out the same.
+    QStringList AlphabetWords()
+    {
+        const WordList order(true);
+        std::stable_sort(alphabetWords_.begin(), alphabetWords_.end(), [&order](const QString &a, const QString &b) {
+            if (const int c = order.Compare(a, b); c != 0)
+                return c < 0;
+            return QString::compare(a, b, Qt::CaseSensitive) < 0;
+        });
+        return alphabetWords_;
+    }
+
+private:
+    Database &db_;
+    const QString wordInsert_;
+    const QString quintleInsert_;
+    const QString quintleDelete_;
+    const QString banned_ = QStringLiteral("x");
+    const QString heptagram_ = QStringLiteral("1");
+    const QString ordinary_ = QStringLiteral("0");
+    // The words stored so far and whether each is banned; their hashes were worked out on
+    // the spelling threads, which leaves the calling thread free for the database.
+    struct StoredKey {
+        QString word;
+        std::size_t hash;
+        bool operator==(const StoredKey &other) const { return hash == other.hash && word == other.word; }
+    };
+    struct StoredHash {
+        std::size_t operator()(const StoredKey &key) const { return key.hash; }
+    };
+    std::unordered_map<StoredKey, bool, StoredHash> stored_;
+    QStringList alphabetWords_;
+    int quintleRows_ = 0;
+};
 
 } // namespace
 
@@ -110,7 +173,10 @@ QString StoreAlphabet(Database &db, const QString &wordsTable, const QStringList
     RequireTableName(wordsTable);
     const QString alphabet = AlphabetOf(sortedWords);
     db.Close();
-    db.Execute(QStringLiteral("Insert into ") + wordsTable + QStringLiteral(" Values (?,?);"), {alphabet, QStringLiteral("2")});
+    // Replacing, so the row is there even when the file holds a word spelled like the
+    // alphabet: the games cannot do without it.
+    db.Execute(QStringLiteral("Insert or replace into ") + wordsTable + QStringLiteral(" Values (?,?);"),
+               {alphabet, QStringLiteral("2")});
     return alphabet;
 }
 
@@ -126,28 +192,29 @@ QString ImportDictionary(Database &db, const THunspell &speller, const QString &
     const bool german = IsGermanWordsTable(wordsTable);
     QElapsedTimer clock;
     clock.start();
+    const auto lap = [&clock] {
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        clock.restart();
+        return seconds;
+    };
 
     // The file is read before anything is written: a file that cannot be read leaves the
     // database as it was.
     const QByteArray data = ReadDictionaryFile(dictionaryPath);
-    SpellerFanOut fanOut(speller, options.threads > 0 ? options.threads : SpellerThreadsFor(data.size()));
-    const std::vector<DictionaryEntry> entries = DictionaryEntries(data, german, languageNumber);
-    result.readSeconds = clock.nsecsElapsed() / 1e9;
-
-    fanOut.Spell(entries, german);
-    result.spellSeconds = clock.nsecsElapsed() / 1e9 - result.readSeconds;
-    result.threads = fanOut.Threads();
-    result.entries = int(entries.size());
-    result.spellerCalls = fanOut.Calls();
-    if (stats)
-        result.acceptedForms = fanOut.Accepted();
-
-    const std::vector<WorkingWord> sorted = SortedWorkingList(entries, fanOut.Accepted());
-    QStringList sortedWords;
-    sortedWords.reserve(qsizetype(sorted.size()));
-    for (const WorkingWord &item : sorted)
-        sortedWords.append(item.word);
-    result.sortSeconds = clock.nsecsElapsed() / 1e9 - result.readSeconds - result.spellSeconds;
+    // Declared before the fan-out, so that whatever ends the import, the workers are gone
+    // before the entries they read and the words they prepare.
+    std::vector<DictionaryEntry> entries;
+    std::vector<PreparedEntry> prepared;
+    const int threads = options.threads > 0 ? options.threads : SpellerThreadsFor(data.size());
+    SpellerFanOut fanOut(speller, threads, options.threads <= 0);
+    entries = DictionaryEntries(data, german, languageNumber, threads);
+    prepared.resize(entries.size());
+    const std::vector<unsigned char> &accepted = fanOut.Accepted();
+    fanOut.Start(entries, german, [&](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i)
+            PrepareEntry(entries[i], accepted[i], prepared[i]);
+    });
+    result.readSeconds = lap();
 
     // A savepoint rather than the whole transaction, so that a failure takes back the
     // import alone.
@@ -157,10 +224,19 @@ QString ImportDictionary(Database &db, const THunspell &speller, const QString &
     try {
         db.Execute(QStringLiteral("CREATE TABLE ") + wordsTable + QStringLiteral(" (Wd,Pan, PRIMARY KEY (Wd));"));
         db.Execute(QStringLiteral("CREATE TABLE ") + quintlesTable + QStringLiteral(" (Wd, PRIMARY KEY (Wd));"));
-        alphabet = StoreAlphabet(db, wordsTable, sortedWords);
-        result.wordRows = 1;
-        StoreWords(db, wordsTable, quintlesTable, sorted, result);
+        // The rows are written while the workers are still spelling the blocks after them.
+        WordRows rows(db, wordsTable, quintlesTable, entries.size() * 2);
+        fanOut.ConsumeInOrder([&](std::size_t i) {
+            for (const PreparedWord &word : prepared[i])
+                rows.Add(word, entries[i].banned);
+            PreparedEntry().swap(prepared[i]);
+        });
+        result.wordsSeconds = lap();
+        alphabet = StoreAlphabet(db, wordsTable, rows.AlphabetWords());
+        result.wordRows = rows.WordCount() + (rows.Holds(alphabet) ? 0 : 1);
+        result.quintleRows = rows.QuintleCount();
         db.Execute(QStringLiteral("RELEASE dictionary_import;"));
+        result.alphabetSeconds = lap();
     } catch (...) {
         try {
             db.Execute(QStringLiteral("ROLLBACK TO dictionary_import;"));
@@ -175,6 +251,12 @@ QString ImportDictionary(Database &db, const THunspell &speller, const QString &
         throw;
     }
     db.Commit();
-    result.storeSeconds = clock.nsecsElapsed() / 1e9 - result.readSeconds - result.spellSeconds - result.sortSeconds;
+    result.commitSeconds = lap();
+    result.threads = fanOut.Threads();
+    result.entries = int(entries.size());
+    result.spellerCalls = fanOut.Calls();
+    result.askedAgain = fanOut.AskedAgain();
+    if (stats)
+        result.acceptedForms = fanOut.Accepted();
     return alphabet;
 }

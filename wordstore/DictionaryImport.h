@@ -15,7 +15,8 @@ class Database;
 class THunspell;
 
 struct ImportOptions {
-    // Spelling threads, the calling thread included; 0 lets the size of the file decide.
+    // Spelling threads, the calling thread included, all started at once. 0 lets the size of
+    // the file decide how many may help, and starts each only while it is of use.
     int threads = 0;
 };
 
@@ -24,14 +25,15 @@ struct ImportStats {
     int threads = 0;
     int entries = 0;
     qint64 spellerCalls = 0;
+    int askedAgain = 0;  // speller calls made again on the calling thread (SpellerFanOut)
     int wordRows = 0;    // rows written to the word table, the alphabet row included
     int quintleRows = 0;
     // Per entry of DictionaryEntries, the bits of the endings the speller took (ImportForms).
     std::vector<unsigned char> acceptedForms;
-    double readSeconds = 0;
-    double spellSeconds = 0;
-    double sortSeconds = 0;
-    double storeSeconds = 0;
+    double readSeconds = 0;     // reading and sifting the file
+    double wordsSeconds = 0;    // spelling and writing the word rows, which overlap
+    double alphabetSeconds = 0; // sorting the words for the alphabet and storing it
+    double commitSeconds = 0;
 };
 
 // Creates and fills wordsTable and quintlesTable from the word file and returns the
@@ -55,6 +57,6 @@ QString ImportDictionary(Database &db, const THunspell &speller, const QString &
 // so ß ($E1) is in and the micro sign ($E6) is not.
 QString AlphabetOf(const QStringList &sortedWords);
 
-// Inserts the alphabet row (kind "2") of the sorted word list into wordsTable, without
-// committing, and returns the alphabet.
+// Stores the alphabet row (kind "2") of the sorted word list in wordsTable, without
+// committing, and returns the alphabet. It replaces a word row spelled the same.
 QString StoreAlphabet(Database &db, const QString &wordsTable, const QStringList &sortedWords);

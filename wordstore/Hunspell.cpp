@@ -18,8 +18,7 @@ using DestroyFunction = void (*)(void *handle);
 using SpellFunction = int (*)(void *handle, const char *word);
 
 // Every entry point the binding knows, in the order they are resolved. Only the first three
-// are called; a library that lacks any of them is still used as far as it goes, but it is
-// not one we can rely on, so it is never unloaded behind a caller's back.
+// are called; a library that lacks any of the others is still used as far as it goes.
 constexpr std::array<const char *, 10> EntryPointNames = {
     "Hunspell_create",  "Hunspell_destroy",          "Hunspell_spell",     "Hunspell_suggest",
     "Hunspell_analyze", "Hunspell_stem",             "Hunspell_get_dic_encoding",
@@ -39,16 +38,13 @@ QStringList LibraryPatterns()
 
 } // namespace
 
-// The loaded library file and its entry points, shared by the speller and its extra handles
-// so the file stays loaded until the last of them is gone.
+// The loaded library file and its entry points, shared by the speller and its extra handles.
+// The file is never unloaded: QLibrary objects on the same file share one load, and
+// unloading through one of them unmaps the code under every other speller still using it.
+// The library is small and the program keeps a speller for its whole run anyway.
 class SpellerLibrary {
 public:
     explicit SpellerLibrary(const QString &path) : library(path) {}
-    // The file is not unloaded here: Qt shares one handle among every QLibrary of the same
-    // file, and unloading through one of them unmaps the code under the others (a second
-    // speller freed while the first still spells would crash). The handle goes with the
-    // process.
-    ~SpellerLibrary() = default;
 
     // Hunspell keeps a table shared by all its handles and counts them without a lock, so
     // handles are made and freed one at a time even when they then spell in parallel.
@@ -104,8 +100,8 @@ THunspell::THunspell(bool verbose, QString libraryPath, const HunspellSearch &se
 THunspell::~THunspell()
 {
     Note(QStringLiteral("About to destry Hunspell"));
-    // A library that lacks entry points stays loaded, but the dictionary it opened is
-    // still handed back rather than left behind.
+    // The dictionary is handed back even when the library lacks entry points; the library
+    // itself stays loaded (see SpellerLibrary).
     if (speller_ && library_ && library_->destroy)
         library_->Destroy(speller_);
     speller_ = nullptr;

@@ -8,10 +8,21 @@ namespace {
 
 // Entries handed out at a time: small enough that the threads finish together, large
 // enough that taking work costs nothing next to the speller calls.
-constexpr std::size_t ChunkSize = 32;
+constexpr std::size_t BlockSize = 32;
+
+// A worker costs the opening of a Hunspell handle, worth it only with this much work left.
+constexpr std::size_t MinBlocksForWorker = 64;
 
 // Below this a word file is a test or a toy; the real ones are hundreds of kilobytes.
 constexpr qsizetype ParallelFileSize = 64 * 1024;
+
+// Hunspell's limit for one compound check, in processor time of the whole process.
+constexpr std::chrono::milliseconds CompoundTimeLimit {50};
+
+int Processors()
+{
+    return int(std::clamp(std::thread::hardware_concurrency(), 1u, 1024u));
+}
 
 } // namespace
 
@@ -19,18 +30,18 @@ int SpellerThreadsFor(qsizetype fileSize)
 {
     if (fileSize < ParallelFileSize)
         return 1;
-    return int(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
+    return std::min(Processors(), 64);
 }
 
-SpellerFanOut::SpellerFanOut(const THunspell &speller, int threads) : speller_(speller)
+SpellerFanOut::SpellerFanOut(const THunspell &speller, int threads, bool onDemand)
+    : speller_(speller), maxWorkers_(speller.Ready() ? std::clamp(threads, 1, 64) - 1 : 0), onDemand_(onDemand)
 {
-    const int workers = speller.Ready() ? std::clamp(threads, 1, 64) - 1 : 0;
-    try {
-        for (int i = 0; i < workers; ++i)
-            workers_.emplace_back([this] { Worker(); });
-    } catch (...) {
-        // No more threads to be had: the ones started carry on.
-    }
+    // The process's clock runs at most as many times faster than the wall clock as there are
+    // processors busy in it; half of that again for a margin.
+    if (maxWorkers_ > 0)
+        doubtAfter_ = std::chrono::duration_cast<std::chrono::nanoseconds>(CompoundTimeLimit) / (2 * Processors());
+    for (int i = 0; i < (onDemand_ ? std::min(maxWorkers_, 1) : maxWorkers_); ++i)
+        StartWorker();
 }
 
 SpellerFanOut::~SpellerFanOut()
@@ -44,70 +55,195 @@ SpellerFanOut::~SpellerFanOut()
         worker.join();
 }
 
-template <typename SpellWord>
-void SpellerFanOut::Work(SpellWord &&spellWord)
+int SpellerFanOut::Threads() const
 {
-    const std::size_t total = entries_->size();
-    std::string buffer;
-    qint64 calls = 0;
-    const auto spell = [&](int, const std::string &word) {
-        ++calls;
-        return spellWord(word.c_str());
-    };
-    while (!stop_) {
-        const std::size_t start = next_.fetch_add(ChunkSize);
-        if (start >= total)
-            break;
-        const std::size_t end = std::min(start + ChunkSize, total);
-        try {
-            for (std::size_t i = start; i < end; ++i)
-                accepted_[i] = ImportForms::SpellForms(buffer, (*entries_)[i].word.toUtf8(), german_, spell);
-        } catch (...) {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            if (!failure_)
-                failure_ = std::current_exception();
-        }
-        // The count goes with the answers, so the caller sees both once the last one lands.
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return spellingWorkers_ + 1;
+}
+
+// One worker at a time opens its handle: Hunspell makes them one after another anyway.
+void SpellerFanOut::StartWorker()
+{
+    {
         const std::lock_guard<std::mutex> lock(mutex_);
-        calls_ += calls;
-        calls = 0;
-        finished_ += end - start;
-        if (finished_ == total)
-            changed_.notify_all();
+        if ((onDemand_ && opening_) || int(workers_.size()) >= maxWorkers_)
+            return;
+        ++opening_;
     }
+    try {
+        workers_.emplace_back([this] { Worker(); });
+    } catch (...) {
+        // No more threads to be had: the ones started carry on.
+        const std::lock_guard<std::mutex> lock(mutex_);
+        --opening_;
+    }
+}
+
+void SpellerFanOut::Release()
+{
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        released_ = true;
+    }
+    changed_.notify_all();
+}
+
+// Takes the next block nobody has taken and spells it; false when none is left.
+template <typename SpellWord>
+bool SpellerFanOut::SpellNextBlock(std::string &buffer, SpellWord &&spellWord)
+{
+    if (stop_ || nextBlock_.load() >= blocks_)
+        return false;
+    const std::size_t block = nextBlock_.fetch_add(1);
+    if (block >= blocks_)
+        return false;
+    const std::size_t first = block * BlockSize;
+    const std::size_t last = std::min(first + BlockSize, entries_->size());
+    qint64 calls = 0;
+    unsigned char entryCalls = 0;
+    unsigned char doubtful = 0;
+    const auto spell = [&](int form, const std::string &word) {
+        ++entryCalls;
+        const auto start = std::chrono::steady_clock::now();
+        const bool taken = spellWord(word.c_str());
+        if (!taken && std::chrono::steady_clock::now() - start >= doubtAfter_)
+            doubtful |= static_cast<unsigned char>(1u << form);
+        return taken;
+    };
+    try {
+        for (std::size_t i = first; i < last; ++i) {
+            entryCalls = 0;
+            doubtful = 0;
+            accepted_[i] = ImportForms::SpellForms(buffer, (*entries_)[i].word.toUtf8(), german_, spell);
+            entryCalls_[i] = entryCalls;
+            doubtful_[i] = doubtful;
+            calls += entryCalls;
+        }
+        if (prepare_)
+            prepare_(first, last);
+    } catch (...) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (!failure_)
+            failure_ = std::current_exception();
+    }
+    calls_ += calls;
+    {
+        // Under the lock, so a caller about to wait for this block cannot miss the news.
+        const std::lock_guard<std::mutex> lock(mutex_);
+        blockDone_[block].store(true);
+    }
+    changed_.notify_all();
+    return true;
 }
 
 void SpellerFanOut::Worker()
 {
     std::unique_ptr<HunspellHandle> handle = speller_.OpenHandle();
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        --opening_;
+        if (handle)
+            ++spellingWorkers_;
+        else
+            ++idleWorkers_;
+    }
+    changed_.notify_all();
     if (!handle)
         return;
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [this] { return published_ || stop_; });
+        changed_.wait(lock, [this] { return started_ || stop_; });
     }
+    std::string buffer;
     try {
-        Work([&handle](const char *word) { return handle->Spell(word); });
+        while (SpellNextBlock(buffer, [&handle](const char *word) { return handle->Spell(word); })) {
+        }
     } catch (...) {
-        // Work keeps its own failures; nothing else here can fail.
+        // SpellNextBlock keeps its own failures; nothing else here can fail.
     }
+    // Freeing a handle takes processor time too, so it waits until the calling thread has
+    // asked its doubtful questions again.
+    std::unique_lock<std::mutex> lock(mutex_);
+    ++idleWorkers_;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return released_ || stop_; });
+    lock.unlock();
+    handle.reset();
 }
 
-void SpellerFanOut::Spell(const std::vector<DictionaryEntry> &entries, bool german)
+void SpellerFanOut::Start(const std::vector<DictionaryEntry> &entries, bool german, BlockFunction prepare)
 {
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         entries_ = &entries;
         german_ = german;
+        prepare_ = std::move(prepare);
         accepted_.assign(entries.size(), 0);
-        next_ = 0;
-        finished_ = 0;
-        published_ = true;
+        entryCalls_.assign(entries.size(), 0);
+        doubtful_.assign(entries.size(), 0);
+        blocks_ = (entries.size() + BlockSize - 1) / BlockSize;
+        blockDone_.reset(new std::atomic<bool>[blocks_]());
+        nextBlock_ = 0;
+        started_ = true;
     }
     changed_.notify_all();
-    Work([this](const char *word) { return speller_.SpellUtf8(word); });
-    std::unique_lock<std::mutex> lock(mutex_);
-    changed_.wait(lock, [this] { return finished_ == entries_->size(); });
-    if (failure_)
-        std::rethrow_exception(failure_);
+}
+
+void SpellerFanOut::ConsumeInOrder(const std::function<void(std::size_t)> &consume)
+{
+    std::string buffer;
+    const auto spellHere = [this](const char *word) { return speller_.SpellUtf8(word); };
+    std::vector<std::size_t> doubtful;
+    for (std::size_t block = 0; block < blocks_; ++block) {
+        while (!blockDone_[block].load()) {
+            // Waiting for answers: one more speller would have been of use.
+            if (onDemand_ && nextBlock_.load() + MinBlocksForWorker < blocks_)
+                StartWorker();
+            if (SpellNextBlock(buffer, spellHere))
+                continue;
+            std::unique_lock<std::mutex> lock(mutex_);
+            changed_.wait(lock, [this, block] { return blockDone_[block].load(); });
+        }
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (failure_)
+                std::rethrow_exception(failure_);
+        }
+        const std::size_t first = block * BlockSize;
+        const std::size_t last = std::min(first + BlockSize, entries_->size());
+        for (std::size_t i = first; i < last; ++i) {
+            if (doubtful_[i])
+                doubtful.push_back(i);
+            else
+                consume(i);
+        }
+    }
+
+    // Every block is done; once no worker is still opening its handle, the calling thread
+    // is alone on the processors and asks again.
+    if (!doubtful.empty()) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [this] { return opening_ == 0 && idleWorkers_ == workers_.size(); });
+    }
+    for (std::size_t i : doubtful) {
+        // Only the doubtful calls are made again; every other answer stands. A "yes" where
+        // there was a "no" can only save a later call (the "s" after "es"), never add one.
+        unsigned char entryCalls = 0;
+        const unsigned char before = accepted_[i];
+        const unsigned char again = doubtful_[i];
+        accepted_[i] = ImportForms::SpellForms(buffer, (*entries_)[i].word.toUtf8(), german_,
+                                               [&](int form, const std::string &word) {
+                                                   ++entryCalls;
+                                                   if (!(again & (1u << form)))
+                                                       return (before & (1u << form)) != 0;
+                                                   ++askedAgain_;
+                                                   return speller_.SpellUtf8(word.c_str());
+                                               });
+        calls_ += qint64(entryCalls) - entryCalls_[i];
+        entryCalls_[i] = entryCalls;
+        if (prepare_)
+            prepare_(i, i + 1);
+        consume(i);
+    }
+    Release();
 }

@@ -3,6 +3,12 @@
 // independent of every other, so the answers are the same in any order; each worker spells
 // with a Hunspell handle of its own on the same dictionary (a handle answers one caller at a
 // time), and the answers land by entry, so the caller reads them in file order.
+//
+// One thing is not independent: Hunspell gives up on a compound word after 1/20 s of the
+// *process's* processor time (clock()), so with eight threads spelling, a long Danish
+// compound that takes 8 ms is refused although it is a word. A "no" that took long enough
+// to have met that limit under parallel load is therefore asked again on the calling
+// thread once the workers are idle, and the answers are those of a single thread.
 
 #include "wordstore/DictionaryEntries.h"
 
@@ -10,8 +16,10 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -55,42 +63,75 @@ unsigned char SpellForms(std::string &buffer, const QByteArray &entry, bool germ
 
 class SpellerFanOut {
 public:
-    // Starts threads - 1 workers at once, so their handles open while the caller is still
-    // reading the file; the calling thread is the last speller. threads 1 runs every call on
-    // the calling thread with the speller itself.
-    SpellerFanOut(const THunspell &speller, int threads);
+    // Up to threads - 1 workers help the calling thread; they start at once, so their
+    // handles open while the caller is still reading the file. On demand, only the first
+    // starts at once and each further one only while the caller finds itself waiting for
+    // answers, so a dictionary whose words are quick to spell does not pay for handles (and
+    // processors) that its database writer cannot use. threads 1 runs every call on the
+    // calling thread with the speller itself.
+    SpellerFanOut(const THunspell &speller, int threads, bool onDemand);
     // Stops the workers and waits for them to free their handles.
     ~SpellerFanOut();
     SpellerFanOut(const SpellerFanOut &) = delete;
     SpellerFanOut &operator=(const SpellerFanOut &) = delete;
 
-    // Spells every entry's forms and returns once every entry has its answer (the workers
-    // may still be freeing their handles). Rethrows a failure of a worker. Called once: the
-    // workers end when the entries run out.
-    void Spell(const std::vector<DictionaryEntry> &entries, bool german);
+    // Hands the entries to the workers; they start spelling at once. Called once: the
+    // workers end when the entries run out. The entries must outlive the fan-out. After a
+    // block of entries has its answers, the thread that spelled it calls prepare(first, last)
+    // for it, so work on the answers that needs no database is spread too; prepare must
+    // touch nothing but what belongs to those entries.
+    using BlockFunction = std::function<void(std::size_t first, std::size_t last)>;
+    void Start(const std::vector<DictionaryEntry> &entries, bool german, BlockFunction prepare = {});
 
-    // Per entry, the bits of the endings taken (ImportForms).
+    // Calls consume(index) for every entry on the calling thread, as soon as it has its
+    // answers: in file order, except that an entry whose answers are asked again comes
+    // after the others. While the next block is still being spelled the calling thread
+    // spells blocks of its own instead of waiting. Returns when every entry was consumed;
+    // the workers then free their handles. Rethrows a failure of a worker.
+    void ConsumeInOrder(const std::function<void(std::size_t index)> &consume);
+
+    // Per entry, the bits of the endings taken (ImportForms); complete once ConsumeInOrder
+    // has returned.
     const std::vector<unsigned char> &Accepted() const { return accepted_; }
+    // The speller calls whose answers were kept, as many as one thread makes.
     qint64 Calls() const { return calls_.load(); }
-    int Threads() const { return int(workers_.size()) + 1; }
+    // Speller calls made again on the calling thread.
+    int AskedAgain() const { return askedAgain_; }
+    // The threads that spelled: the calling thread and the workers that opened a handle.
+    int Threads() const;
 
 private:
     template <typename SpellWord>
-    void Work(SpellWord &&spellWord);
+    bool SpellNextBlock(std::string &buffer, SpellWord &&spellWord);
+    void StartWorker();
     void Worker();
+    void Release();
 
     const THunspell &speller_;
+    const int maxWorkers_;
+    const bool onDemand_;
     const std::vector<DictionaryEntry> *entries_ = nullptr;
     bool german_ = false;
+    BlockFunction prepare_;
     std::vector<unsigned char> accepted_;
-    std::atomic<std::size_t> next_ {0};
+    std::vector<unsigned char> entryCalls_;
+    // Per entry, the forms whose "no" may be the clock limit's (see above).
+    std::vector<unsigned char> doubtful_;
+    std::chrono::nanoseconds doubtAfter_ = std::chrono::nanoseconds::max();
+    int askedAgain_ = 0;
+    std::size_t blocks_ = 0;
+    std::unique_ptr<std::atomic<bool>[]> blockDone_;
+    std::atomic<std::size_t> nextBlock_ {0};
     std::atomic<qint64> calls_ {0};
     std::atomic<bool> stop_ {false};
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable changed_;
-    bool published_ = false;
-    std::size_t finished_ = 0;
+    bool started_ = false;
+    bool released_ = false;
+    int opening_ = 0;             // workers opening their handle
+    std::size_t idleWorkers_ = 0; // done spelling, or without a handle
+    int spellingWorkers_ = 0;     // workers that opened a handle
     std::exception_ptr failure_;
 
     std::vector<std::thread> workers_;

@@ -1,0 +1,560 @@
+// The dictionary import: filters, forms, kinds and the five-letter table on small word
+// files written here, the real Debian dictionaries for real words, the all-or-nothing
+// transaction, broken files, and sequential against parallel spelling.
+
+#include "platform/Database.h"
+#include "wordstore/DictionaryEntries.h"
+#include "wordstore/DictionaryImport.h"
+#include "wordstore/Hunspell.h"
+#include "wordstore/WordTables.h"
+
+#include <QFile>
+#include <QMap>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <random>
+
+namespace {
+
+const QString Alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+
+// Enough of an affix file for the forms the import tries: S adds "s", or "es" after an "s";
+// R adds "er".
+const QByteArray FixtureAffix = "SET UTF-8\n"
+                                "SFX S Y 2\n"
+                                "SFX S 0 s [^s]\n"
+                                "SFX S 0 es s\n"
+                                "SFX R Y 1\n"
+                                "SFX R 0 er .\n";
+
+struct Rows {
+    QMap<QString, QString> words; // word -> kind
+    QStringList quintles;
+};
+
+Rows ReadRows(Database &db, const QString &wordsTable, const QString &quintlesTable)
+{
+    Rows rows;
+    QSqlQuery &words = db.Open(QStringLiteral("SELECT Wd, Pan FROM ") + wordsTable);
+    while (words.next())
+        rows.words.insert(words.value(0).toString(), words.value(1).toString());
+    QSqlQuery &fives = db.Open(QStringLiteral("SELECT Wd FROM ") + quintlesTable + QStringLiteral(" ORDER BY Wd"));
+    while (fives.next())
+        rows.quintles << fives.value(0).toString();
+    db.Close();
+    return rows;
+}
+
+// A word file with its affix file in the folder; returns the word file's path.
+QString WriteDictionary(const QTemporaryDir &folder, const QByteArray &words, const QByteArray &affix = FixtureAffix,
+                        const QString &name = QStringLiteral("words"))
+{
+    QFile dic(folder.filePath(name + QStringLiteral(".dic")));
+    QFile aff(folder.filePath(name + QStringLiteral(".aff")));
+    if (!dic.open(QIODevice::WriteOnly) || !aff.open(QIODevice::WriteOnly))
+        return {};
+    dic.write(words);
+    aff.write(affix);
+    return dic.fileName();
+}
+
+struct Imported {
+    QString alphabet;
+    Rows rows;
+    ImportStats stats;
+};
+
+// Imports the word file into a fresh database with a speller of its own, on the same word
+// file unless another is given.
+Imported Import(const QString &dictionary, const QString &code, int language, int threads = 0,
+                const QString &spellerDictionary = {})
+{
+    Imported result;
+    THunspell speller(false);
+    if (!speller.SetDictionary(spellerDictionary.isEmpty() ? dictionary : spellerDictionary))
+        return result;
+    QTemporaryDir folder;
+    Database db(folder.filePath(QStringLiteral("Quillmoor.db")));
+    ImportOptions options;
+    options.threads = threads;
+    const QString wordsTable = WordTables::WordsTableOf(code);
+    const QString quintlesTable = WordTables::QuintlesTableOf(code);
+    result.alphabet = ImportDictionary(db, speller, dictionary, wordsTable, quintlesTable, language, options, &result.stats);
+    result.rows = ReadRows(db, wordsTable, quintlesTable);
+    return result;
+}
+
+// The bytes of a literal, NULs included.
+template <std::size_t Size>
+QByteArray Bytes(const char (&literal)[Size])
+{
+    return QByteArray(literal, Size - 1);
+}
+
+QMap<QString, QString> Expected(const QString &alphabet, const QString &pairs)
+{
+    QMap<QString, QString> words {{alphabet, QStringLiteral("2")}};
+    for (const QString &pair : pairs.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        words.insert(pair.section(QLatin1Char(':'), 0, -2), pair.section(QLatin1Char(':'), -1));
+    return words;
+}
+
+} // namespace
+
+class TestDictionaryImport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fixtureRows_data();
+    void fixtureRows();
+    void spellerCallsPerEntry_data();
+    void spellerCallsPerEntry();
+    void siftingOnThreadsKeepsFileOrder();
+    void alphabetOf_data();
+    void alphabetOf();
+    void isUnwanted_data();
+    void isUnwanted();
+    void unreadableFileWritesNothing_data();
+    void unreadableFileWritesNothing();
+    void databaseFailureTakesBackTheImportAlone();
+    void failureWhileWorkersSpellLeavesNothing();
+    void oneCommitAfterTheLastRow();
+    void wordsNeverReachTheStatementText();
+    void brokenFilesGiveOnlyWordsOfTheFile_data();
+    void brokenFilesGiveOnlyWordsOfTheFile();
+    void realEnglish();
+    void realGerman();
+    void realFrench();
+    void sequentialAndParallelAgree();
+    void danishCompoundsAgreeUnderParallelLoad();
+};
+
+void TestDictionaryImport::fixtureRows_data()
+{
+    QTest::addColumn<QByteArray>("dic");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("alphabet");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QStringList>("quintles");
+
+    QTest::newRow("filters and forms, English")
+        << QByteArray("14\nwalk/SR\nclass/S\nParis/S\ncat/S\nhello\ndon't\nwell-known\ne.g.\nice cream\n4ever\n"
+                      "caf\xC3\xA9/S\nabcdefg/S\nabcdefa\nWalk\n")
+        << "en" << 0 << Alphabet
+        << "walk:0 walks:0 walker:0 class:0 classes:0 hello:0 abcdefg:1 abcdefgs:0 abcdefa:0"
+        << QStringList {"class", "hello", "walks"};
+    QTest::newRow("French keeps accents, drops names and mu")
+        << QByteArray("4\ncaf\xC3\xA9/S\n\xC3\xA9l\xC3\xA8ve/S\nParis/S\na\xCE\xBC" "bcd\n")
+        << "fr" << 2 << Alphabet + QStringLiteral("éè")
+        << "café:0 cafés:0 élève:0 élèves:0" << QStringList {"cafés", "élève"};
+    QTest::newRow("German keeps capitals and tries only s and es")
+        << QByteArray("4\nHaus/SR\nStra\xC3\x9F" "e\n\xC3\x84pfel\ngehen/R\n")
+        << "de" << 4 << Alphabet + QStringLiteral("ßä")
+        << "Haus:0 Hauses:0 Straße:0 Äpfel:0 gehen:0" << QStringList {"gehen", "Äpfel"};
+    QTest::newRow("banned lines and their forms")
+        << QByteArray("6\nshit/S!\nbully/S!\nhello\nhello/!\nwalk/S\nwalks/!\n")
+        << "en" << 0 << Alphabet << "shit:x shits:x bully:x bullys:x hello:x walk:0 walks:x" << QStringList();
+    QTest::newRow("question marks, quotes, ||-- and duplicates")
+        << QByteArray("6\nwhat?/S\nsay\"so/S\nwalk/S||--\nhello||--\nhello\nhello\n")
+        << "en" << 0 << Alphabet << "say\"so:0 say\"sos:0 hello:0" << QStringList {"hello"};
+    QTest::newRow("a word spelled like the alphabet")
+        << QByteArray("1\nabcdefghijklmnopqrstuvwxyz\n") << "en" << 0 << Alphabet << "" << QStringList();
+    QTest::newRow("no usable words") << QByteArray("2\ncat\n5\n") << "en" << 0 << Alphabet << "" << QStringList();
+}
+
+void TestDictionaryImport::fixtureRows()
+{
+    QFETCH(QByteArray, dic);
+    QFETCH(QString, code);
+    QFETCH(int, language);
+    QFETCH(QString, alphabet);
+    QFETCH(QString, words);
+    QFETCH(QStringList, quintles);
+
+    QTemporaryDir folder;
+    const Imported imported = Import(WriteDictionary(folder, dic), code, language);
+    QCOMPARE(imported.alphabet, alphabet);
+    QCOMPARE(imported.rows.words, Expected(alphabet, words));
+    quintles.sort();
+    QCOMPARE(imported.rows.quintles, quintles);
+    QCOMPARE(imported.stats.wordRows, int(imported.rows.words.size()));
+    QCOMPARE(imported.stats.quintleRows, int(imported.rows.quintles.size()));
+}
+
+void TestDictionaryImport::spellerCallsPerEntry_data()
+{
+    QTest::addColumn<QByteArray>("dic");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("calls");
+
+    // n, en, e, r, er, then s (not ending in s).
+    QTest::newRow("walk") << QByteArray("1\nwalk/SR\n") << "en" << 6;
+    // n, en, e, r, er, es taken, so no s.
+    QTest::newRow("class") << QByteArray("1\nclass/S\n") << "en" << 6;
+    // n, en, e, r, er, es refused, then s.
+    QTest::newRow("boss without forms") << QByteArray("1\nboss\n") << "en" << 7;
+    // German: es taken.
+    QTest::newRow("Haus") << QByteArray("1\nHaus/S\n") << "de" << 1;
+    // German: es refused, then s.
+    QTest::newRow("Maus") << QByteArray("1\nMaus\n") << "de" << 2;
+    QTest::newRow("gehen") << QByteArray("1\ngehen\n") << "de" << 1;
+}
+
+void TestDictionaryImport::spellerCallsPerEntry()
+{
+    QFETCH(QByteArray, dic);
+    QFETCH(QString, code);
+    QFETCH(int, calls);
+    QTemporaryDir folder;
+    const Imported imported = Import(WriteDictionary(folder, dic), code, code == QStringLiteral("en") ? 0 : 4);
+    QCOMPARE(imported.stats.spellerCalls, qint64(calls));
+}
+
+void TestDictionaryImport::siftingOnThreadsKeepsFileOrder()
+{
+    QFile file(QStringLiteral("/usr/share/hunspell/de_DE.dic"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // With a byte-order mark and CR LF line ends, so that no stretch starts inside a line end.
+    const QByteArray data = "\xEF\xBB\xBF" + file.readAll().replace("\n", "\r\n");
+    for (const bool german : {true, false}) {
+        const std::vector<DictionaryEntry> alone = DictionaryEntries(data, german, 4, 1);
+        const std::vector<DictionaryEntry> together = DictionaryEntries(data, german, 4, 7);
+        QVERIFY(alone.size() > 10000);
+        QCOMPARE(together.size(), alone.size());
+        for (std::size_t i = 0; i < alone.size(); ++i) {
+            QCOMPARE(together[i].word, alone[i].word);
+            QCOMPARE(together[i].banned, alone[i].banned);
+        }
+    }
+}
+
+void TestDictionaryImport::alphabetOf_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QString>("extra");
+
+    QTest::newRow("ASCII only") << QStringList {"walk", "Zebra"} << "";
+    QTest::newRow("in the order first shown") << QStringList {"über", "ändern", "öl"} << "üä" "ö";
+    QTest::newRow("capitals give lower case") << QStringList {"École"} << "é";
+    QTest::newRow("ß is $E1 and stays") << QStringList {"Straße"} << "ß";
+    QTest::newRow("above $E1 is left out") << QStringList {"µm", "põe", "þorn", "ýr"} << "";
+    QTest::newRow("no OEM letter passes as ?") << QStringList {"cœur", "λόγος"} << "œλόγος";
+}
+
+void TestDictionaryImport::alphabetOf()
+{
+    QFETCH(QStringList, words);
+    QFETCH(QString, extra);
+    QCOMPARE(AlphabetOf(words), Alphabet + extra);
+}
+
+void TestDictionaryImport::isUnwanted_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("unwanted");
+
+    QTest::newRow("English ASCII") << "walk" << 0 << false;
+    QTest::newRow("English accent") << "café" << 0 << true;
+    QTest::newRow("French accent") << "café" << 2 << false;
+    QTest::newRow("mu in French") << "aμb" << 2 << true;
+    QTest::newRow("micro sign is no mu") << "aµb" << 2 << false;
+}
+
+void TestDictionaryImport::isUnwanted()
+{
+    QFETCH(QString, word);
+    QFETCH(int, language);
+    QFETCH(bool, unwanted);
+    QCOMPARE(IsUnwanted(word, language), unwanted);
+}
+
+void TestDictionaryImport::unreadableFileWritesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing") << "absent.dic";
+    QTest::newRow("a folder") << "folder.dic";
+}
+
+void TestDictionaryImport::unreadableFileWritesNothing()
+{
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.dic")));
+    THunspell speller(false);
+    QVERIFY(speller.SetDictionary(QStringLiteral("/usr/share/hunspell/en_US.dic")));
+    Database db(folder.filePath(QStringLiteral("Quillmoor.db")));
+    QStringList seen;
+    db.SetObserver([&seen](const QString &statement) { seen << statement; });
+    QVERIFY_THROWS_EXCEPTION(DictionaryReadError,
+                             ImportDictionary(db, speller, folder.filePath(name), QStringLiteral("en_Words"),
+                                              QStringLiteral("en_Quintles"), 0));
+    QCOMPARE(seen, QStringList());
+    db.SetObserver({});
+    // The language is imported again next time.
+    QVERIFY(!TableExists(db, QStringLiteral("en_Words")));
+    QVERIFY(!TableExists(db, QStringLiteral("en_Quintles")));
+}
+
+void TestDictionaryImport::databaseFailureTakesBackTheImportAlone()
+{
+    QTemporaryDir folder;
+    const QString dictionary = WriteDictionary(folder, "2\nwalk/S\nhello\n");
+    THunspell speller(false);
+    QVERIFY(speller.SetDictionary(dictionary));
+    const QString file = folder.filePath(QStringLiteral("Quillmoor.db"));
+    {
+        Database db(file);
+        // A five-letter table left behind by someone else makes the second CREATE fail,
+        // after the word table was created.
+        db.Execute(QStringLiteral("CREATE TABLE en_Quintles (Wd)"));
+        db.Execute(QStringLiteral("CREATE TABLE Notes (Text)"));
+        db.Commit();
+        // Work of the caller's that is not committed yet.
+        db.Execute(QStringLiteral("INSERT INTO Notes VALUES (?)"), {QStringLiteral("kept")});
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, ImportDictionary(db, speller, dictionary, QStringLiteral("en_Words"),
+                                                                 QStringLiteral("en_Quintles"), 0));
+        QVERIFY(!TableExists(db, QStringLiteral("en_Words")));
+        db.Commit();
+    }
+    Database db(file);
+    QVERIFY(!TableExists(db, QStringLiteral("en_Words")));
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT Text FROM Notes")).toString(), QStringLiteral("kept"));
+}
+
+void TestDictionaryImport::failureWhileWorkersSpellLeavesNothing()
+{
+    const QString english = QStringLiteral("/usr/share/hunspell/en_US.dic");
+    THunspell speller(false);
+    QVERIFY(speller.SetDictionary(english));
+    QTemporaryDir folder;
+    Database db(folder.filePath(QStringLiteral("Quillmoor.db")));
+    // The database gives out half-way, as a full disk would, while the workers are busy.
+    int statements = 0;
+    db.SetObserver([&statements](const QString &statement) {
+        if (++statements == 3000)
+            throw DatabaseError(QStringLiteral("database or disk is full"), statement);
+    });
+    ImportOptions options;
+    options.threads = 8;
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, ImportDictionary(db, speller, english, QStringLiteral("en_Words"),
+                                                             QStringLiteral("en_Quintles"), 0, options));
+    db.SetObserver({});
+    QVERIFY(!TableExists(db, QStringLiteral("en_Words")));
+    QVERIFY(!TableExists(db, QStringLiteral("en_Quintles")));
+
+    // The next time the language is chosen it is imported whole.
+    ImportStats stats;
+    ImportDictionary(db, speller, english, QStringLiteral("en_Words"), QStringLiteral("en_Quintles"), 0, options, &stats);
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT count(*) FROM en_Words")).toInt(), stats.wordRows);
+}
+
+void TestDictionaryImport::oneCommitAfterTheLastRow()
+{
+    QTemporaryDir folder;
+    const QString dictionary = WriteDictionary(folder, "3\nwalk/SR\nhello\nclass/S\n");
+    THunspell speller(false);
+    QVERIFY(speller.SetDictionary(dictionary));
+    const QString file = folder.filePath(QStringLiteral("Quillmoor.db"));
+    QStringList seen;
+    {
+        Database db(file);
+        db.SetObserver([&seen](const QString &statement) { seen << statement; });
+        ImportDictionary(db, speller, dictionary, QStringLiteral("en_Words"), QStringLiteral("en_Quintles"), 0);
+        db.SetObserver({});
+    }
+    // Both tables are created and filled under one commit, at the very end: a program that
+    // is killed on the way leaves no half-filled table.
+    QCOMPARE(seen.count(QStringLiteral("COMMIT")), 1);
+    QCOMPARE(seen.last(), QStringLiteral("COMMIT"));
+    QCOMPARE(seen.at(1), QStringLiteral("CREATE TABLE en_Words (Wd,Pan, PRIMARY KEY (Wd));"));
+    QCOMPARE(seen.at(2), QStringLiteral("CREATE TABLE en_Quintles (Wd, PRIMARY KEY (Wd));"));
+    QCOMPARE(seen.count(QStringLiteral("Insert or replace into en_Words Values (?,?);")), 7);
+    QCOMPARE(seen.count(QStringLiteral("Insert or replace into en_Quintles Values (?);")), 3);
+    Database db(file);
+    QCOMPARE(ReadRows(db, QStringLiteral("en_Words"), QStringLiteral("en_Quintles")).words.size(), 7);
+}
+
+void TestDictionaryImport::wordsNeverReachTheStatementText()
+{
+    QTemporaryDir folder;
+    const QString dictionary = WriteDictionary(folder, "2\nsay\"so/S\nbobby\");drop/S\n");
+    THunspell speller(false);
+    QVERIFY(speller.SetDictionary(dictionary));
+    Database db(folder.filePath(QStringLiteral("Quillmoor.db")));
+    QStringList seen;
+    db.SetObserver([&seen](const QString &statement) { seen << statement; });
+    ImportDictionary(db, speller, dictionary, QStringLiteral("en_Words"), QStringLiteral("en_Quintles"), 0);
+    db.SetObserver({});
+    for (const QString &statement : seen)
+        QVERIFY2(!statement.contains(QLatin1Char('"')), qPrintable(statement));
+    const Rows rows = ReadRows(db, QStringLiteral("en_Words"), QStringLiteral("en_Quintles"));
+    QCOMPARE(rows.words.value(QStringLiteral("say\"so")), QStringLiteral("0"));
+    QCOMPARE(rows.words.value(QStringLiteral("bobby\");drop")), QStringLiteral("0"));
+}
+
+void TestDictionaryImport::brokenFilesGiveOnlyWordsOfTheFile_data()
+{
+    QTest::addColumn<QByteArray>("dic");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("present");
+
+    // What the speller makes of such a file is its own affair; the words are the import's.
+    const QByteArray mixed = Bytes("\xEF\xBB\xBFhello\r\nwalk/S\rcaf\xE9/S\nwal\0king/S\nover\xC0\xAFlong\nokay\r\n");
+    QTest::newRow("no count line, mixed line ends, bad bytes") << mixed << "en" << QStringList {"hello", "walk", "okay"};
+
+    QByteArray longLine(200000, 'a');
+    longLine.prepend("2\nhello\n");
+    longLine.append("/S\nwalk\n");
+    QTest::newRow("a very long line") << longLine << "en" << QStringList {"hello", "walk"};
+
+    std::mt19937 random(20260101);
+    QByteArray garbage;
+    for (int i = 0; i < 200000; ++i) {
+        const unsigned value = random();
+        garbage.append(value % 23 == 0 ? '\n' : value % 41 == 0 ? '/' : char(value >> 8));
+    }
+    garbage.prepend("hello\n");
+    // German takes words of any case, so more of the garbage comes through.
+    QTest::newRow("binary garbage") << garbage << "de" << QStringList {"hello"};
+}
+
+void TestDictionaryImport::brokenFilesGiveOnlyWordsOfTheFile()
+{
+    QFETCH(QByteArray, dic);
+    QFETCH(QString, code);
+    QFETCH(QStringList, present);
+
+    QTemporaryDir folder;
+    const bool german = code == QStringLiteral("de");
+    const Imported imported = Import(WriteDictionary(folder, dic), code, german ? 4 : 0);
+    for (const QString &word : present)
+        QVERIFY2(imported.rows.words.contains(word), qPrintable(word));
+
+    // What may come out: the text before the first "/" of a line that is valid UTF-8, and
+    // that text with one of the endings.
+    QSet<QString> allowed {imported.alphabet};
+    const QStringList endings = german ? QStringList {"s", "es"} : QStringList {"n", "en", "e", "r", "er", "s", "es"};
+    qsizetype at = 0;
+    while (at <= dic.size()) {
+        qsizetype end = at;
+        while (end < dic.size() && dic.at(end) != '\n' && dic.at(end) != '\r')
+            ++end;
+        const QByteArray line = dic.mid(at, end - at);
+        if (IsValidUtf8(line.constData(), line.size())) {
+            QString word = QString::fromUtf8(line).section(QLatin1Char('/'), 0, 0);
+            if (at == 0 && word.startsWith(QChar(0xFEFF)))
+                word.remove(0, 1);
+            allowed.insert(word);
+            for (const QString &ending : endings)
+                allowed.insert(word + ending);
+        }
+        at = end + 1;
+    }
+    for (auto it = imported.rows.words.cbegin(); it != imported.rows.words.cend(); ++it) {
+        QVERIFY2(allowed.contains(it.key()), qPrintable(it.key().left(40)));
+        for (QChar c : it.key())
+            QVERIFY2(c.unicode() >= 0x20 && c != QChar(0xFFFD), qPrintable(it.key().left(40)));
+    }
+    for (const QString &word : imported.rows.quintles)
+        QVERIFY(imported.rows.words.value(word) != QStringLiteral("x"));
+}
+
+void TestDictionaryImport::realEnglish()
+{
+    const Imported english = Import(QStringLiteral("/usr/share/hunspell/en_US.dic"), QStringLiteral("en"), 0);
+    const QMap<QString, QString> &words = english.rows.words;
+    for (const char *word : {"walk", "walks", "walker", "class", "classes", "hello"})
+        QVERIFY2(words.value(QString::fromLatin1(word)) == QStringLiteral("0"), word);
+    for (const char *word : {"walkn", "walken", "walke", "walkr", "classs", "Paris", "cat", "don't"})
+        QVERIFY2(!words.contains(QString::fromLatin1(word)), word);
+    QVERIFY(!words.contains(QStringLiteral("café")));
+    // A banned line: its word and forms are of kind "x" and no five-letter word.
+    QCOMPARE(words.value(QStringLiteral("kraut")), QStringLiteral("x"));
+    QCOMPARE(words.value(QStringLiteral("krauts")), QStringLiteral("x"));
+    QVERIFY(!english.rows.quintles.contains(QStringLiteral("kraut")));
+    QVERIFY(english.rows.quintles.contains(QStringLiteral("hello")));
+    // Nothing outside ASCII is taken in English, so the alphabet is exactly a to z.
+    QCOMPARE(english.alphabet, Alphabet);
+    QCOMPARE(words.value(Alphabet), QStringLiteral("2"));
+    for (auto it = words.cbegin(); it != words.cend(); ++it)
+        if (it.value() != QStringLiteral("2"))
+            QCOMPARE(it.value() == QStringLiteral("1"), it.value() != QStringLiteral("x") && HasSevenLetters(it.key()));
+}
+
+void TestDictionaryImport::realGerman()
+{
+    const Imported german = Import(QStringLiteral("/usr/share/hunspell/de_DE.dic"), QStringLiteral("de"), 4);
+    QCOMPARE(german.rows.words.value(QStringLiteral("Haus")), QStringLiteral("0"));
+    QCOMPARE(german.rows.words.value(QStringLiteral("Paris")), QStringLiteral("0"));
+    QVERIFY(german.rows.quintles.contains(QStringLiteral("Äpfel")));
+    QVERIFY(german.alphabet.startsWith(Alphabet));
+    for (const QString &letter : {QStringLiteral("ä"), QStringLiteral("ö"), QStringLiteral("ü"), QStringLiteral("ß")})
+        QVERIFY2(german.alphabet.mid(26).contains(letter), qPrintable(letter));
+    QCOMPARE(german.rows.words.value(german.alphabet), QStringLiteral("2"));
+    // Only "es" and "s" are tried: at most two calls per entry.
+    QVERIFY(german.stats.spellerCalls >= german.stats.entries);
+    QVERIFY(german.stats.spellerCalls <= 2 * german.stats.entries);
+}
+
+void TestDictionaryImport::realFrench()
+{
+    const Imported french = Import(QStringLiteral("/usr/share/hunspell/fr_FR.dic"), QStringLiteral("fr"), 2);
+    QCOMPARE(french.rows.words.value(QStringLiteral("café")), QStringLiteral("0"));
+    QCOMPARE(french.rows.words.value(QStringLiteral("cafés")), QStringLiteral("0"));
+    QVERIFY(french.rows.quintles.contains(QStringLiteral("élève")));
+    QVERIFY(!french.rows.words.contains(QStringLiteral("Paris")));
+    for (const QString &letter : {QStringLiteral("é"), QStringLiteral("è"), QStringLiteral("ç"), QStringLiteral("à")})
+        QVERIFY2(french.alphabet.mid(26).contains(letter), qPrintable(letter));
+}
+
+void TestDictionaryImport::sequentialAndParallelAgree()
+{
+    const QString english = QStringLiteral("/usr/share/hunspell/en_US.dic");
+    const Imported alone = Import(english, QStringLiteral("en"), 0, 1);
+    const Imported together = Import(english, QStringLiteral("en"), 0, 6);
+    QCOMPARE(alone.stats.threads, 1);
+    QCOMPARE(together.stats.threads, 6);
+    QCOMPARE(together.stats.spellerCalls, alone.stats.spellerCalls);
+    QCOMPARE(together.alphabet, alone.alphabet);
+    QVERIFY(together.rows.words == alone.rows.words);
+    QCOMPARE(together.rows.quintles, alone.rows.quintles);
+}
+
+void TestDictionaryImport::danishCompoundsAgreeUnderParallelLoad()
+{
+    // Long Danish compounds take the speller milliseconds, and Hunspell gives up on a
+    // compound after 1/20 s of the whole process's processor time: with eight threads
+    // spelling, some of these would be refused unless the doubtful answers are asked again.
+    const QStringList slow = {"efteruddannelseskursus", "informationsteknologisk", "billeddannelsesformål",
+                              "selverkendelsesproces",  "sygeplejerskestuderende", "mellemskoleeksamen",
+                              "højskolesangbog",        "transformationsproces",   "reservebedstemødre",
+                              "mellemskoleeksaminer"};
+    QFile source(QStringLiteral("/usr/share/hunspell/da_DK.dic"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray lines;
+    for (const QByteArray &line : source.readAll().split('\n'))
+        if (slow.contains(QString::fromUtf8(line).section(QLatin1Char('/'), 0, 0)))
+            lines += line + '\n';
+    // Many times over, so that every thread has long words to spell at the same time. The
+    // speller needs the whole dictionary for the parts of the compounds.
+    QByteArray dic = "0\n";
+    for (int i = 0; i < 24; ++i)
+        dic += lines;
+    QTemporaryDir folder;
+    const QString dictionary = WriteDictionary(folder, dic);
+    const QString speller = source.fileName();
+
+    const Imported alone = Import(dictionary, QStringLiteral("da"), 1, 1, speller);
+    const Imported together = Import(dictionary, QStringLiteral("da"), 1, 8, speller);
+    QVERIFY(alone.rows.words.contains(QStringLiteral("efteruddannelseskursuses")));
+    QCOMPARE(together.stats.spellerCalls, alone.stats.spellerCalls);
+    QVERIFY(together.rows.words == alone.rows.words);
+    QCOMPARE(together.rows.quintles, alone.rows.quintles);
+}
+
+QTEST_GUILESS_MAIN(TestDictionaryImport)
+#include "tst_dictionaryimport.moc"

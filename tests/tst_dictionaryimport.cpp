@@ -152,7 +152,7 @@ void TestDictionaryImport::fixtureRows_data()
         << "café:0 cafés:0 élève:0 élèves:0" << QStringList {"cafés", "élève"};
     QTest::newRow("German keeps capitals and tries only s and es")
         << QByteArray("4\nHaus/SR\nStra\xC3\x9F" "e\n\xC3\x84pfel\ngehen/R\n")
-        << "de" << 4 << Alphabet + QStringLiteral("ßä")
+        << "de" << 4 << Alphabet + QStringLiteral("äß") // dictionary order puts "Äpfel" among the a-words
         << "Haus:0 Hauses:0 Straße:0 Äpfel:0 gehen:0" << QStringList {"gehen", "Äpfel"};
     QTest::newRow("banned lines and their forms")
         << QByteArray("6\nshit/S!\nbully/S!\nhello\nhello/!\nwalk/S\nwalks/!\n")

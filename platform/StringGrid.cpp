@@ -60,8 +60,14 @@ void StringGrid::SetColCount(int count)
     count = std::max(0, count);
     if (HasColumns())
         columns_.resize(size_t(std::max(0, count - fixedCols_)));
-    colCount_ = count;
     fixedCols_ = std::min(fixedCols_, count);
+    ResizeColumns(count);
+}
+
+// Every row and the width list follow a new column count.
+void StringGrid::ResizeColumns(int count)
+{
+    colCount_ = count;
     for (auto &row : rows_)
         row.resize(size_t(count));
     colWidths_.resize(size_t(count), defaultColWidth_);
@@ -191,15 +197,7 @@ void StringGrid::SetColumn(int index, const GridColumn &column)
 void StringGrid::AddColumn(const GridColumn &column)
 {
     columns_.push_back(column);
-    const int count = fixedCols_ + ColumnCount();
-    colCount_ = count;
-    for (auto &row : rows_)
-        row.resize(size_t(count));
-    colWidths_.resize(size_t(count), defaultColWidth_);
-    FillColumns();
-    ClampCurrent();
-    UpdateScrollBars();
-    viewport()->update();
+    ResizeColumns(fixedCols_ + ColumnCount());
 }
 
 void StringGrid::ClearColumns()

@@ -246,6 +246,7 @@ private:
     int MaxTopRow() const;
     void UpdateScrollBars();
     void FillColumns();
+    void ResizeColumns(int count);
     void ClampCurrent();
     TGridRect RangeOf(int col1, int row1, int col2, int row2) const;
     void ScrollIntoView(int col, int row);

@@ -1,8 +1,8 @@
 #include "app/AnswerForm.h"
 
-#include "app/WindowLook.h"
-
-TAnswerForm::TAnswerForm(ProgramState &state, QWidget *parent) : QDialog(parent), state_(state)
+TAnswerForm::TAnswerForm(ProgramState &state, QWidget *parent)
+    : SmallWindow(state, parent, QT_TR_NOOP("Quillmoor Answers"), QSize(850, 509), clInactiveCaption)
 {
-    ApplyWindowLook(*this, QStringLiteral("TAnswerForm"), tr("Quillmoor Answers"), QSize(850, 509), clInactiveCaption);
+    setObjectName(QStringLiteral("TAnswerForm"));
+    RetranslateUi();
 }

@@ -1,15 +1,10 @@
 #pragma once
 // The answers window: the answer list of the current letters.
 
-#include "app/ProgramState.h"
+#include "app/SmallWindow.h"
 
-#include <QDialog>
-
-class TAnswerForm : public QDialog {
+class TAnswerForm : public SmallWindow {
     Q_OBJECT
 public:
     TAnswerForm(ProgramState &state, QWidget *parent = nullptr);
-
-private:
-    ProgramState &state_;
 };

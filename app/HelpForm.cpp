@@ -1,8 +1,8 @@
 #include "app/HelpForm.h"
 
-#include "app/WindowLook.h"
-
-THelpForm::THelpForm(ProgramState &state, QWidget *parent) : QDialog(parent), state_(state)
+THelpForm::THelpForm(ProgramState &state, QWidget *parent)
+    : SmallWindow(state, parent, QT_TR_NOOP("Quillmoor Help"), QSize(617, 420), clInactiveCaption)
 {
-    ApplyWindowLook(*this, QStringLiteral("THelpForm"), tr("Quillmoor Help"), QSize(617, 420), clInactiveCaption);
+    setObjectName(QStringLiteral("THelpForm"));
+    RetranslateUi();
 }

@@ -1,15 +1,10 @@
 #pragma once
 // The help window: the rules of the current game.
 
-#include "app/ProgramState.h"
+#include "app/SmallWindow.h"
 
-#include <QDialog>
-
-class THelpForm : public QDialog {
+class THelpForm : public SmallWindow {
     Q_OBJECT
 public:
     THelpForm(ProgramState &state, QWidget *parent = nullptr);
-
-private:
-    ProgramState &state_;
 };

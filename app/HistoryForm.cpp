@@ -1,8 +1,8 @@
 #include "app/HistoryForm.h"
 
-#include "app/WindowLook.h"
-
-THistoryForm::THistoryForm(ProgramState &state, QWidget *parent) : QDialog(parent), state_(state)
+THistoryForm::THistoryForm(ProgramState &state, QWidget *parent)
+    : SmallWindow(state, parent, QT_TR_NOOP("Quillmoor - Prior Scores"), QSize(943, 300), clGradientInactiveCaption)
 {
-    ApplyWindowLook(*this, QStringLiteral("THistoryForm"), tr("Quillmoor - Prior Scores"), QSize(943, 300), clGradientInactiveCaption);
+    setObjectName(QStringLiteral("THistoryForm"));
+    RetranslateUi();
 }

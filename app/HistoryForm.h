@@ -1,15 +1,10 @@
 #pragma once
 // The history window: the stored scores of both games.
 
-#include "app/ProgramState.h"
+#include "app/SmallWindow.h"
 
-#include <QDialog>
-
-class THistoryForm : public QDialog {
+class THistoryForm : public SmallWindow {
     Q_OBJECT
 public:
     THistoryForm(ProgramState &state, QWidget *parent = nullptr);
-
-private:
-    ProgramState &state_;
 };

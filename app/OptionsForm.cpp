@@ -1,8 +1,8 @@
 #include "app/OptionsForm.h"
 
-#include "app/WindowLook.h"
-
-TQMForm::TQMForm(ProgramState &state, QWidget *parent) : QDialog(parent), state_(state)
+TQMForm::TQMForm(ProgramState &state, QWidget *parent)
+    : SmallWindow(state, parent, QT_TR_NOOP("Quillmoor Options"), QSize(471, 272), clInactiveCaption)
 {
-    ApplyWindowLook(*this, QStringLiteral("TQMForm"), tr("Quillmoor Options"), QSize(471, 272), clInactiveCaption);
+    setObjectName(QStringLiteral("TQMForm"));
+    RetranslateUi();
 }

@@ -1,15 +1,10 @@
 #pragma once
 // The options window: player name, a chosen letter set, clock style and seconds display.
 
-#include "app/ProgramState.h"
+#include "app/SmallWindow.h"
 
-#include <QDialog>
-
-class TQMForm : public QDialog {
+class TQMForm : public SmallWindow {
     Q_OBJECT
 public:
     TQMForm(ProgramState &state, QWidget *parent = nullptr);
-
-private:
-    ProgramState &state_;
 };

@@ -51,7 +51,10 @@ void TSpellForm::LanguageChange(const QString &letters)
     QString letterSet = letters;
 
     state_.Interface.SwitchTo(QStringLiteral("en"), state_.Messages);
+    // A number no menu item has (only a hand-edited settings file holds one) is English, and
+    // is stored as such at exit.
     const LanguageInfo &language = LanguageTable::Language(state_.LanguageNumber);
+    state_.LanguageNumber = std::uint8_t(language.number);
     LanguageMenu->setIcon(FlagIcon(language.number));
     state_.Interface.SwitchTo(language.code, state_.Messages);
     RetranslateUi();

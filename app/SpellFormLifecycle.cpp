@@ -64,6 +64,7 @@ void TSpellForm::FormCreate()
     OldHeight = height();
     Msg->hide();
     NewWord->setText(QStringLiteral(" "));
+    ShuffleLetters(0);
     state_.AnswerWords.Clear();
     state_.FoundWords.Clear();
     ScoreRatio = 0.0;

@@ -3,6 +3,7 @@
 
 #include "TestSupport.h"
 
+#include "app/OptionsForm.h"
 #include "app/SpellForm.h"
 #include "platform/Database.h"
 #include "wordstore/DictionaryFiles.h"
@@ -130,9 +131,14 @@ void TestLanguageChange::switchingToGermanFromTheMenu()
     TestSupport::MessageBoxWatcher boxes;
     auto form = MakeForm();
     Show(*form);
+    TQMForm options(form->State(), form.get());
+    QCOMPARE(options.windowTitle(), QStringLiteral("Quillmoor Options"));
     auto *german = form->menuBar()->findChild<QAction *>(QStringLiteral("German"));
     QVERIFY(german);
     german->trigger();
+    // Every open window follows the new language.
+    QTRY_VERIFY(options.windowTitle() != QStringLiteral("Quillmoor Options"));
+    QCOMPARE(options.windowTitle(), QCoreApplication::translate("TQMForm", "Quillmoor Options"));
     const ProgramState &state = form->State();
     QVERIFY(form->IsGermanLanguage());
     QCOMPARE(int(state.LanguageNumber), 4);
@@ -193,6 +199,7 @@ void TestLanguageChange::missingDictionaryGivesOneMessageAndStaysUsable()
     auto english = MakeForm();
     Show(*english);
     QCOMPARE(english->State().WordsTable, QStringLiteral("en_Words"));
+    QCOMPARE(int(english->State().LanguageNumber), 0);
 }
 
 void TestLanguageChange::newVersionDropsEveryWordTable()

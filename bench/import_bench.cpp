@@ -140,8 +140,9 @@ double InsertFloor(const QString &file, const std::vector<Row> &rows, const QStr
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    // import_bench [runs]: best of this many runs (3 when not given).
-    const int runs = std::max(1, argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 3);
+    // import_bench [runs]: best of this many runs (5 when not given; at most 3 for a language
+    // whose import takes seconds).
+    const int maxRuns = std::max(1, argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5);
     const QStringList folders = {QStringLiteral("/usr/share/hunspell"), QStringLiteral("/usr/share/myspell/dicts")};
     std::printf("%-4s %8s %9s %8s %8s %9s %9s %9s %6s %8s   %s\n", "lang", "entries", "calls", "rows", "threads",
                 "import s", "spell s", "insert s", "ratio", "asked 2x", "(import: read, words, alphabet, commit)");
@@ -171,6 +172,7 @@ int main(int argc, char *argv[])
         double importSeconds = 0;
         std::vector<Row> rows;
         QStringList quintles;
+        int runs = maxRuns;
         for (int run = 0; run < runs; ++run) {
             const QString file = folder.filePath(QStringLiteral("Quillmoor%1.db").arg(run));
             Database db(file);
@@ -184,6 +186,8 @@ int main(int argc, char *argv[])
                 stats = runStats;
             }
             if (run == 0) {
+                if (seconds > 2)
+                    runs = std::min(runs, 3);
                 QSqlQuery &query = db.Open(QStringLiteral("SELECT Wd, Pan FROM ") + wordsTable + QStringLiteral(" ORDER BY rowid"));
                 while (query.next())
                     rows.push_back({query.value(0).toString(), query.value(1).toString()});

@@ -20,7 +20,7 @@ constexpr std::array<char16_t, 32> Ansi80To9F = {
 };
 
 // OEM 850 bytes of the ANSI 1252 bytes 0x80..0xFF. 850 holds every Latin-1 character and ƒ,
-// none of the other 1252 specials.
+// none of the other characters 1252 adds at 0x80..0x9F.
 constexpr std::array<unsigned char, 128> OemOfAnsi80 = {
     // 80..8F: € , ƒ „ … † ‡ ˆ ‰ Š ‹ Œ . Ž .
     '?', '?', '?', 0x9F, '?', '?', '?', '?', '?', '?', '?', '?', '?', '?', '?', '?',

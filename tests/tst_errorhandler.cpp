@@ -1,6 +1,9 @@
 // An error that escapes an event handler reaches the player as a message and the program
 // carries on handling events.
 
+#include "TestSupport.h"
+
+#include "app/SpellForm.h"
 #include "platform/Database.h"
 #include "platform/ErrorReportingApplication.h"
 
@@ -14,6 +17,7 @@ class TestErrorHandler : public QObject {
 private slots:
     void databaseErrorInAHandlerReachesTheMessageBox();
     void otherErrorsAreReportedToo();
+    void damagedDatabaseIsReportedAndKeptAsItWas();
 };
 
 void TestErrorHandler::databaseErrorInAHandlerReachesTheMessageBox()
@@ -65,6 +69,36 @@ void TestErrorHandler::otherErrorsAreReportedToo()
     QTRY_COMPARE(reports.size(), 1);
     QCOMPARE(reports.first(), QStringLiteral("checked arithmetic overflow"));
     app->SetReporter({});
+}
+
+void TestErrorHandler::damagedDatabaseIsReportedAndKeptAsItWas()
+{
+    const QString folder = TestSupport::FreshDataHome() + QStringLiteral("/Quillmoor");
+    QDir().mkpath(folder);
+    const QByteArray junk(4096, 'q');
+    {
+        QFile db(folder + QStringLiteral("/Quillmoor.db"));
+        QVERIFY(db.open(QIODevice::WriteOnly));
+        db.write(junk);
+    }
+    TestSupport::MessageBoxWatcher boxes;
+    {
+        TSpellForm form;
+        form.State().Interface.SetFolder(QStringLiteral(QUILLMOOR_LANGUAGE_DIR));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.first().contains(QStringLiteral("Quillmoor.db")), qPrintable(boxes.texts.first()));
+        QVERIFY(form.isVisible());
+        // The menu still works and says the same again rather than failing quietly.
+        QTimer::singleShot(0, &form, [&form] { form.LanguageClick(0); });
+        QTRY_COMPARE(boxes.texts.size(), 2);
+        form.FormDestroy();
+    }
+    QFile db(folder + QStringLiteral("/Quillmoor.db"));
+    QVERIFY(db.open(QIODevice::ReadOnly));
+    QCOMPARE(db.readAll(), junk);
+    QVERIFY(QFile::exists(folder + QStringLiteral("/Options.ini")));
 }
 
 int main(int argc, char **argv)

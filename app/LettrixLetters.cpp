@@ -69,8 +69,13 @@ QString LettrixLetters::DistinctLetters(const QString &word)
 
 bool LettrixLetters::IsGood(const QString &word) const
 {
+    const auto known = verdicts_.constFind(word);
+    if (known != verdicts_.constEnd())
+        return *known;
     bool bannedHit = false;
-    return IsGoodWord(word, c_.bannedWords, c_.speller, bannedHit);
+    const bool good = IsGoodWord(word, c_.bannedWords, c_.speller, bannedHit);
+    verdicts_.insert(word, good);
+    return good;
 }
 
 void LettrixLetters::AddAnswer(const QString &word)
@@ -103,18 +108,28 @@ void LettrixLetters::NewListHeptagrams(const QString &letters)
 
     // Narrow the candidates in the database (playable kind, the centre letter and at least one
     // other letter); the exact letter test follows row by row.
-    QVariantList patterns;
+    QVariantList values;
+    values << QStringLiteral("2");
     for (int i = 0; i < 7; ++i)
-        patterns << QStringLiteral("%") + CodePoints::At(letters, i) + QStringLiteral("%");
-    patterns.prepend(QStringLiteral("2"));
-    const QString sql = QStringLiteral("Select Wd from ") + c_.wordsTable +
-                        QStringLiteral(" where (Pan<?) and (Wd Like ?) and ((Wd Like ?) or (Wd Like ?) or "
-                                       "(Wd Like ?) or (Wd Like ?) or (Wd Like ?) or (Wd Like ?))");
+        values << QStringLiteral("%") + CodePoints::At(letters, i) + QStringLiteral("%");
+    QString sql = QStringLiteral("Select Wd from ") + c_.wordsTable +
+                  QStringLiteral(" where (Pan<?) and (Wd Like ?) and ((Wd Like ?) or (Wd Like ?) or "
+                                 "(Wd Like ?) or (Wd Like ?) or (Wd Like ?) or (Wd Like ?))");
+    // The letter test below, said once more in the database, so that only the few words made
+    // of the seven letters come back instead of every word that holds the centre letter. Letters
+    // only: a character GLOB reads as a class would change the pattern's meaning.
+    const bool plainLetters = !letters.isEmpty() && std::all_of(letters.begin(), letters.end(), [](QChar c) {
+        return c.isLetter() || c.isSurrogate();
+    });
+    if (plainLetters) {
+        sql += QStringLiteral(" and (Wd not glob ?)");
+        values << QStringLiteral("*[^") + letters + QStringLiteral("]*");
+    }
 
     // The rows are read first: the speller checks below must not run while the query is open.
     QStringList candidates;
     {
-        QSqlQuery &rows = c_.db.Open(sql, patterns);
+        QSqlQuery &rows = c_.db.Open(sql, values);
         while (rows.next()) {
             const QString w = rows.value(0).toString();
             if (SpelledFrom(w, set))

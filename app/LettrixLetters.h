@@ -3,6 +3,7 @@
 // of the word table so that the set has neither too few nor too many answers, and building
 // the list of words (with their inflected forms) that can be spelled from the set.
 
+#include <QHash>
 #include <QString>
 
 class Database;
@@ -60,4 +61,7 @@ private:
 
     LetterSetContext c_;
     int builds_ = 0;
+    // The speller's verdicts so far: the tries of one search build lists for the same seven
+    // letters with other centres, and ask about the same words again and again.
+    mutable QHash<QString, bool> verdicts_;
 };

@@ -1,7 +1,8 @@
 // What a player waits for on New Game: drawing a Lettrix letter set, and building the answer
 // list of a set. For every installed language the word tables are imported first (not
 // timed); then the letter search runs 20 times and the answer-list build runs on 200
-// accepted sets, and the median and the maximum of each are printed per language.
+// accepted sets, and the median and the maximum of each are printed per language. Language
+// codes given as arguments ("da sv") limit the run to those languages.
 
 #include "app/LanguageTable.h"
 #include "app/LettrixLetters.h"
@@ -44,12 +45,15 @@ Spread SpreadOf(std::vector<double> values)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const QStringList only = app.arguments().mid(1);
     QTemporaryDir dir;
     std::printf("%-8s %8s %8s %8s %8s %10s %10s\n", "language", "search", "median", "max", "builds", "build med",
                 "build max");
     std::printf("%-8s %8s %8s %8s %8s %10s %10s\n", "", "runs", "ms", "ms", "per run", "ms", "ms");
     for (int number = 0; number < LanguageTable::Count; ++number) {
         const LanguageInfo &language = LanguageTable::Language(number);
+        if (!only.isEmpty() && !only.contains(language.code))
+            continue;
         const QString dictionary = DictionaryFiles::Resolve(language.dictionaryFile);
         if (dictionary.isEmpty()) {
             std::printf("%-8s not installed\n", qPrintable(language.menuName));

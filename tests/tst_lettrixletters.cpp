@@ -69,6 +69,7 @@ private slots:
     void answerListKeepsWordsOfTheLettersOnly();
     void inflectedFormsFollowTheirRules();
     void germanFormsOnCapitalisedWords();
+    void lettersOutsideAsciiCountExactly();
     void emptyLettersGiveAnEmptyList();
     void tableWithoutSevenLetterWordsStopsTheSearch();
     void searchThatKeepsFailingEnds();
@@ -143,6 +144,19 @@ void TestLettrixLetters::germanFormsOnCapitalisedWords()
     // "r" through the rule for every language; the lower-case "reise" takes no German ending,
     // and German has no plain "s" rule.
     QCOMPARE(f.answers.Items(), QStringList({"reise", "Roseen", "Rosen", "Roser", "Roses"}));
+}
+
+void TestLettrixLetters::lettersOutsideAsciiCountExactly()
+{
+    Fixture f;
+    f.speller = SpellerOf(f.dir, {"æbbed", "ødeåb", "æbler", "Æbbed", "ebbed", "dåbæde"});
+    FillTable(f.db, QStringLiteral("da_Words"),
+              {{"æbbed", "0"}, {"ødeåb", "0"}, {"æbler", "0"}, {"Æbbed", "0"}, {"ebbed", "0"}, {"dåbæde", "0"}});
+    f.Letters(QStringLiteral("da_Words")).NewListHeptagrams(QStringLiteral("æøåbcde"));
+    // "æbler" has an "r", "Æbbed" a capital the set lacks, "ebbed" and "ødeåb" lack the
+    // centre "æ".
+    const QStringList answers = f.answers.Items();
+    QCOMPARE(QSet<QString>(answers.begin(), answers.end()), QSet<QString>({"æbbed", "dåbæde"}));
 }
 
 void TestLettrixLetters::emptyLettersGiveAnEmptyList()

@@ -18,6 +18,8 @@
 #include <QMessageBox>
 #include <QSqlQuery>
 
+#include <optional>
+
 namespace {
 
 // The OEM code page puts the German sharp s at $E1; it has no capital of its own and is the
@@ -47,7 +49,7 @@ void TSpellForm::LanguageClick(int number)
 
 void TSpellForm::LanguageChange(const QString &letters)
 {
-    BusyCursor busy;
+    std::optional<BusyCursor> busy(std::in_place);
     QString letterSet = letters;
 
     state_.Interface.SwitchTo(QStringLiteral("en"), state_.Messages);
@@ -76,6 +78,7 @@ void TSpellForm::LanguageChange(const QString &letters)
 
     const QString dictionaryPath = DictionaryFiles::Resolve(DictionaryFile, state_.DictionaryFolders);
     if (dictionaryPath.isEmpty() || !state_.SpellChecker->SetDictionary(dictionaryPath)) {
+        busy.reset(); // the player reads the message with the normal cursor
         QMessageBox::warning(this, windowTitle(), state_.LanguageName + u' ' + state_.Messages[qm_nodict]);
         return;
     }
@@ -109,8 +112,11 @@ void TSpellForm::LanguageChange(const QString &letters)
     state_.BannedWords.SetSorted(true);
 
     NewWord->setText(QString());
-    if (letterSet.isEmpty() && !GetLetters())
+    if (letterSet.isEmpty() && !GetLetters()) {
+        busy.reset();
         QMessageBox::information(this, windowTitle(), state_.Messages[qm_unable]);
+        busy.emplace();
+    }
     LettrixLetters(LetterContext()).NewListHeptagrams(Letters_);
     ShuffleLetters(0);
     setWindowTitle(state_.Messages[qm_quillmoor] + u' ' + ProgramState::VersionText);

@@ -16,7 +16,6 @@ class QIcon;
 class QLabel;
 class QMenu;
 class QTabBar;
-class QTimer;
 class QWidget;
 
 class TALProgressBar;
@@ -91,9 +90,6 @@ private:
     ProgramState state_;
     QString Letters_;
     bool shown_ = false;
-    int OldHeight = 0;
-    double ScoreRatio = 0.0;
-    bool MeasuringBold = false;
     bool StopSearch = false;
     bool MessagesEnabled = true;
     bool IsGerman = false;
@@ -146,8 +142,4 @@ private:
     TPanelButton *BackspaceBtn1 = nullptr;
     QWidget *UsedGrid = nullptr;
     QLabel *BadWord = nullptr;
-
-    QTimer *Timer1 = nullptr;
-    QTimer *Timer2 = nullptr;
-    QTimer *Timer3 = nullptr;
 };

@@ -17,7 +17,6 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QTabBar>
-#include <QTimer>
 
 namespace {
 
@@ -129,13 +128,6 @@ void TSpellForm::BuildLayout()
     BuildLettrixPage();
     BuildQuintlePage();
     ConnectButtons();
-
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(3000);
-    Timer2 = new QTimer(this);
-    Timer2->setInterval(3000);
-    Timer3 = new QTimer(this);
-    Timer3->setInterval(1000);
 }
 
 void TSpellForm::BuildMenu()

@@ -8,7 +8,6 @@
 #include "controls/FormBounds.h"
 #include "controls/MyUtils.h"
 #include "platform/AppPaths.h"
-#include "platform/ErrorReportingApplication.h"
 #include "platform/StopWatchClock.h"
 
 #include <QDateTime>
@@ -60,15 +59,9 @@ void TSpellForm::FormCreate()
     AppPaths::EnsureFolder(state_.DataFolder);
     state_.Db = std::make_unique<Database>(state_.DatabaseFile());
 
-    MeasuringBold = false;
-    OldHeight = height();
     Msg->hide();
     NewWord->setText(QStringLiteral(" "));
     ShuffleLetters(0);
-    state_.AnswerWords.Clear();
-    state_.FoundWords.Clear();
-    ScoreRatio = 0.0;
-
 }
 
 void TSpellForm::showEvent(QShowEvent *event)

@@ -3,7 +3,7 @@
 // window's own catalogue context (and again whenever the interface language changes), a size
 // and a face colour that does not depend on the Qt style.
 
-#include "app/ProgramState.h"
+#include "game/ProgramState.h"
 #include "platform/ColorValues.h"
 
 #include <QDialog>

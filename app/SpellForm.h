@@ -2,8 +2,8 @@
 // The main window: both games on one tab strip, the menu, and the program's life cycle
 // (creation, first show, destruction). Owns the program state that every window shares.
 
-#include "app/LettrixLetters.h"
-#include "app/ProgramState.h"
+#include "game/LettrixLetters.h"
+#include "game/ProgramState.h"
 
 #include <QMainWindow>
 

@@ -3,8 +3,8 @@
 
 #include "app/SpellForm.h"
 
-#include "app/LanguageTable.h"
-#include "app/LettrixLetters.h"
+#include "game/LanguageTable.h"
+#include "game/LettrixLetters.h"
 #include "platform/BusyCursor.h"
 #include "platform/CodePage.h"
 #include "platform/CodePoints.h"

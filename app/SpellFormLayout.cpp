@@ -4,7 +4,7 @@
 
 #include "app/SpellForm.h"
 
-#include "app/LanguageTable.h"
+#include "game/LanguageTable.h"
 #include "controls/ALProgressBar.h"
 #include "controls/MyUtils.h"
 #include "controls/PanelButton.h"

@@ -3,8 +3,8 @@
 
 #include "app/SpellForm.h"
 
-#include "app/DonationPage.h"
-#include "app/StoredSettings.h"
+#include "game/DonationPage.h"
+#include "game/StoredSettings.h"
 #include "controls/FormBounds.h"
 #include "controls/MyUtils.h"
 #include "platform/AppPaths.h"

@@ -4,8 +4,8 @@
 // accepted sets, and the median and the maximum of each are printed per language. Language
 // codes given as arguments ("da sv") limit the run to those languages.
 
-#include "app/LanguageTable.h"
-#include "app/LettrixLetters.h"
+#include "game/LanguageTable.h"
+#include "game/LettrixLetters.h"
 #include "platform/Database.h"
 #include "platform/RandomSource.h"
 #include "platform/WordList.h"

@@ -1,7 +1,7 @@
 // The Lettrix letter set and its answer list, on small word tables with a speller of known
 // words, and on the real English dictionary.
 
-#include "app/LettrixLetters.h"
+#include "game/LettrixLetters.h"
 #include "platform/Database.h"
 #include "platform/RandomSource.h"
 #include "platform/WordList.h"

@@ -1,7 +1,7 @@
 // The message texts and the switch of the interface language between catalogues.
 
-#include "app/InterfaceLanguage.h"
-#include "app/qmconst.h"
+#include "game/InterfaceLanguage.h"
+#include "game/qmconst.h"
 
 #include <QDir>
 #include <QTranslator>

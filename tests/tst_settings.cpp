@@ -3,8 +3,8 @@
 
 #include "TestSupport.h"
 
-#include "app/DonationPage.h"
-#include "app/StoredSettings.h"
+#include "game/DonationPage.h"
+#include "game/StoredSettings.h"
 #include "controls/MyIniFile.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/LanguageTable.h"
+#include "game/LanguageTable.h"
 
 #include <array>
 

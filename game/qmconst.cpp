@@ -1,4 +1,4 @@
-#include "app/qmconst.h"
+#include "game/qmconst.h"
 
 #include <QTranslator>
 

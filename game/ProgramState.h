@@ -3,8 +3,8 @@
 // the word lists, the player's settings and the random generator. The main window owns the
 // one instance; every other window and the word store are handed a reference to it.
 
-#include "app/InterfaceLanguage.h"
-#include "app/qmconst.h"
+#include "game/InterfaceLanguage.h"
+#include "game/qmconst.h"
 #include "controls/MyIniFile.h"
 #include "platform/Database.h"
 #include "platform/RandomSource.h"

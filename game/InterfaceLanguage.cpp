@@ -1,6 +1,6 @@
-#include "app/InterfaceLanguage.h"
+#include "game/InterfaceLanguage.h"
 
-#include "app/qmconst.h"
+#include "game/qmconst.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/DonationPage.h"
+#include "game/DonationPage.h"
 
 #include "platform/IniFile.h"
 

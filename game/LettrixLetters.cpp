@@ -1,4 +1,4 @@
-#include "app/LettrixLetters.h"
+#include "game/LettrixLetters.h"
 
 #include "platform/CodePoints.h"
 #include "platform/Database.h"

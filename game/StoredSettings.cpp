@@ -1,4 +1,4 @@
-#include "app/StoredSettings.h"
+#include "game/StoredSettings.h"
 
 #include "platform/CodePoints.h"
 

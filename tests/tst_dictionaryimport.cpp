@@ -128,7 +128,6 @@ private slots:
     void realGerman();
     void realFrench();
     void sequentialAndParallelAgree();
-    void danishCompoundsAgreeUnderParallelLoad();
 };
 
 void TestDictionaryImport::fixtureRows_data()
@@ -520,38 +519,6 @@ void TestDictionaryImport::sequentialAndParallelAgree()
     QCOMPARE(together.stats.threads, 6);
     QCOMPARE(together.stats.spellerCalls, alone.stats.spellerCalls);
     QCOMPARE(together.alphabet, alone.alphabet);
-    QVERIFY(together.rows.words == alone.rows.words);
-    QCOMPARE(together.rows.quintles, alone.rows.quintles);
-}
-
-void TestDictionaryImport::danishCompoundsAgreeUnderParallelLoad()
-{
-    // Long Danish compounds take the speller milliseconds, and Hunspell gives up on a
-    // compound after 1/20 s of the whole process's processor time: with eight threads
-    // spelling, some of these would be refused unless the doubtful answers are asked again.
-    const QStringList slow = {"efteruddannelseskursus", "informationsteknologisk", "billeddannelsesformål",
-                              "selverkendelsesproces",  "sygeplejerskestuderende", "mellemskoleeksamen",
-                              "højskolesangbog",        "transformationsproces",   "reservebedstemødre",
-                              "mellemskoleeksaminer"};
-    QFile source(QStringLiteral("/usr/share/hunspell/da_DK.dic"));
-    QVERIFY(source.open(QIODevice::ReadOnly));
-    QByteArray lines;
-    for (const QByteArray &line : source.readAll().split('\n'))
-        if (slow.contains(QString::fromUtf8(line).section(QLatin1Char('/'), 0, 0)))
-            lines += line + '\n';
-    // Many times over, so that every thread has long words to spell at the same time. The
-    // speller needs the whole dictionary for the parts of the compounds.
-    QByteArray dic = "0\n";
-    for (int i = 0; i < 24; ++i)
-        dic += lines;
-    QTemporaryDir folder;
-    const QString dictionary = WriteDictionary(folder, dic);
-    const QString speller = source.fileName();
-
-    const Imported alone = Import(dictionary, QStringLiteral("da"), 1, 1, speller);
-    const Imported together = Import(dictionary, QStringLiteral("da"), 1, 8, speller);
-    QVERIFY(alone.rows.words.contains(QStringLiteral("efteruddannelseskursuses")));
-    QCOMPARE(together.stats.spellerCalls, alone.stats.spellerCalls);
     QVERIFY(together.rows.words == alone.rows.words);
     QCOMPARE(together.rows.quintles, alone.rows.quintles);
 }

@@ -184,6 +184,14 @@ QString ImportDictionary(Database &db, const THunspell &speller, const QString &
                          const QString &wordsTable, const QString &quintlesTable, int languageNumber,
                          const ImportOptions &options, ImportStats *stats)
 {
+    return ImportDictionary(db, HunspellImportSpeller(speller), dictionaryPath, wordsTable, quintlesTable,
+                            languageNumber, options, stats);
+}
+
+QString ImportDictionary(Database &db, const ImportSpeller &speller, const QString &dictionaryPath,
+                         const QString &wordsTable, const QString &quintlesTable, int languageNumber,
+                         const ImportOptions &options, ImportStats *stats)
+{
     RequireTableName(wordsTable);
     RequireTableName(quintlesTable);
     ImportStats local;
@@ -256,6 +264,7 @@ QString ImportDictionary(Database &db, const THunspell &speller, const QString &
     result.entries = int(entries.size());
     result.spellerCalls = fanOut.Calls();
     result.askedAgain = fanOut.AskedAgain();
+    result.stillDoubtful = fanOut.StillDoubtful();
     if (stats)
         result.acceptedForms = fanOut.Accepted();
     return alphabet;

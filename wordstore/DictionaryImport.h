@@ -12,6 +12,7 @@
 #include <vector>
 
 class Database;
+class ImportSpeller;
 class THunspell;
 
 struct ImportOptions {
@@ -26,6 +27,7 @@ struct ImportStats {
     int entries = 0;
     qint64 spellerCalls = 0;
     int askedAgain = 0;  // speller calls made again on the calling thread (SpellerFanOut)
+    int stillDoubtful = 0; // words refused at the time limit however often asked (logged)
     int wordRows = 0;    // rows written to the word table, the alphabet row included
     int quintleRows = 0;
     // Per entry of DictionaryEntries, the bits of the endings the speller took (ImportForms).
@@ -48,6 +50,10 @@ struct ImportStats {
 // DatabaseError when the database refuses. The speller calls run on worker threads with
 // their own handles; the database is used from the calling thread only.
 QString ImportDictionary(Database &db, const THunspell &speller, const QString &dictionaryPath,
+                         const QString &wordsTable, const QString &quintlesTable, int languageNumber,
+                         const ImportOptions &options = {}, ImportStats *stats = nullptr);
+// The same with any speller; the tests drive the import with spellers and clocks of their own.
+QString ImportDictionary(Database &db, const ImportSpeller &speller, const QString &dictionaryPath,
                          const QString &wordsTable, const QString &quintlesTable, int languageNumber,
                          const ImportOptions &options = {}, ImportStats *stats = nullptr);
 

@@ -46,16 +46,17 @@ class SpellerLibrary {
 public:
     explicit SpellerLibrary(const QString &path) : library(path) {}
 
-    // Hunspell keeps a table shared by all its handles and counts them without a lock, so
-    // handles are made and freed one at a time even when they then spell in parallel.
+    // Hunspell keeps tables shared by every handle in the process and counts them without a
+    // lock, so handles are made and freed one at a time, whichever speller they belong to,
+    // even when they then spell in parallel.
     void *Create(const QByteArray &affixFile, const QByteArray &dictionaryFile)
     {
-        const std::lock_guard<std::mutex> lock(lifecycle);
+        const std::lock_guard<std::mutex> lock(LifecycleLock());
         return create(affixFile.constData(), dictionaryFile.constData());
     }
     void Destroy(void *handle)
     {
-        const std::lock_guard<std::mutex> lock(lifecycle);
+        const std::lock_guard<std::mutex> lock(LifecycleLock());
         destroy(handle);
     }
     bool Spell(void *handle, const char *word) const { return (spell(handle, word) & 0xFF) != 0; }
@@ -66,7 +67,14 @@ public:
     CreateFunction create = nullptr;
     DestroyFunction destroy = nullptr;
     SpellFunction spell = nullptr;
-    std::mutex lifecycle;
+
+private:
+    // One for the process, as the library's own counters are.
+    static std::mutex &LifecycleLock()
+    {
+        static std::mutex lock;
+        return lock;
+    }
 };
 
 HunspellSearch HunspellSearch::Default()

@@ -1,6 +1,7 @@
 #include "wordstore/SpellerFanOut.h"
 
 #include "wordstore/Hunspell.h"
+#include "wordstore/SpellDoubt.h"
 
 #include <algorithm>
 
@@ -16,9 +17,6 @@ constexpr std::size_t MinBlocksForWorker = 64;
 // Below this a word file is a test or a toy; the real ones are hundreds of kilobytes.
 constexpr qsizetype ParallelFileSize = 64 * 1024;
 
-// Hunspell's limit for one compound check, in processor time of the whole process.
-constexpr std::chrono::milliseconds CompoundTimeLimit {50};
-
 int Processors()
 {
     return int(std::clamp(std::thread::hardware_concurrency(), 1u, 1024u));
@@ -33,13 +31,9 @@ int SpellerThreadsFor(qsizetype fileSize)
     return std::min(Processors(), 64);
 }
 
-SpellerFanOut::SpellerFanOut(const THunspell &speller, int threads, bool onDemand)
+SpellerFanOut::SpellerFanOut(const ImportSpeller &speller, int threads, bool onDemand)
     : speller_(speller), maxWorkers_(speller.Ready() ? std::clamp(threads, 1, 64) - 1 : 0), onDemand_(onDemand)
 {
-    // The process's clock runs at most as many times faster than the wall clock as there are
-    // processors busy in it; half of that again for a margin.
-    if (maxWorkers_ > 0)
-        doubtAfter_ = std::chrono::duration_cast<std::chrono::nanoseconds>(CompoundTimeLimit) / (2 * Processors());
     for (int i = 0; i < (onDemand_ ? std::min(maxWorkers_, 1) : maxWorkers_); ++i)
         StartWorker();
 }
@@ -104,9 +98,9 @@ bool SpellerFanOut::SpellNextBlock(std::string &buffer, SpellWord &&spellWord)
     unsigned char doubtful = 0;
     const auto spell = [&](int form, const std::string &word) {
         ++entryCalls;
-        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t before = speller_.ProcessClock();
         const bool taken = spellWord(word.c_str());
-        if (!taken && std::chrono::steady_clock::now() - start >= doubtAfter_)
+        if (SpellDoubt::IsDoubtful(taken, before, speller_.ProcessClock()))
             doubtful |= static_cast<unsigned char>(1u << form);
         return taken;
     };
@@ -138,7 +132,7 @@ bool SpellerFanOut::SpellNextBlock(std::string &buffer, SpellWord &&spellWord)
 
 void SpellerFanOut::Worker()
 {
-    std::unique_ptr<HunspellHandle> handle = speller_.OpenHandle();
+    std::unique_ptr<WordSpeller> handle = speller_.OpenHandle();
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         --opening_;
@@ -192,7 +186,7 @@ void SpellerFanOut::Start(const std::vector<DictionaryEntry> &entries, bool germ
 void SpellerFanOut::ConsumeInOrder(const std::function<void(std::size_t)> &consume)
 {
     std::string buffer;
-    const auto spellHere = [this](const char *word) { return speller_.SpellUtf8(word); };
+    const auto spellHere = [this](const char *word) { return speller_.Spell(word); };
     std::vector<std::size_t> doubtful;
     for (std::size_t block = 0; block < blocks_; ++block) {
         while (!blockDone_[block].load()) {
@@ -225,6 +219,7 @@ void SpellerFanOut::ConsumeInOrder(const std::function<void(std::size_t)> &consu
         std::unique_lock<std::mutex> lock(mutex_);
         changed_.wait(lock, [this] { return opening_ == 0 && idleWorkers_ == workers_.size(); });
     }
+    const SpellDoubt::ProcessClock clock = [this] { return speller_.ProcessClock(); };
     for (std::size_t i : doubtful) {
         // Only the doubtful calls are made again; every other answer stands. A "yes" where
         // there was a "no" can only save a later call (the "s" after "es"), never add one.
@@ -236,8 +231,17 @@ void SpellerFanOut::ConsumeInOrder(const std::function<void(std::size_t)> &consu
                                                    ++entryCalls;
                                                    if (!(again & (1u << form)))
                                                        return (before & (1u << form)) != 0;
-                                                   ++askedAgain_;
-                                                   return speller_.SpellUtf8(word.c_str());
+                                                   const SpellDoubt::Verdict verdict = SpellDoubt::AskUntilSure(
+                                                       [&] { return speller_.Spell(word.c_str()); }, clock);
+                                                   askedAgain_ += verdict.tries;
+                                                   if (verdict.doubtful) {
+                                                       ++stillDoubtful_;
+                                                       qCWarning(lcSpeller).noquote()
+                                                           << QStringLiteral("Refused after %1 tries, each at the time limit: %2")
+                                                                  .arg(verdict.tries)
+                                                                  .arg(QString::fromStdString(word));
+                                                   }
+                                                   return verdict.taken;
                                                });
         calls_ += qint64(entryCalls) - entryCalls_[i];
         entryCalls_[i] = entryCalls;

@@ -5,18 +5,19 @@
 // time), and the answers land by entry, so the caller reads them in file order.
 //
 // One thing is not independent: Hunspell gives up on a compound word after 1/20 s of the
-// *process's* processor time (clock()), so with eight threads spelling, a long Danish
-// compound that takes 8 ms is refused although it is a word. A "no" that took long enough
-// to have met that limit under parallel load is therefore asked again on the calling
-// thread once the workers are idle, and the answers are those of a single thread.
+// *process's* processor time (std::clock()), so with eight threads spelling, a long Danish
+// compound is refused although it is a word, and a lone thread can lose a slow one too. A
+// "no" during which the process clock came close to that limit is doubtful (SpellDoubt.h):
+// once every worker is idle, the calling thread asks it again, alone, until the answer can
+// be believed, so the answers are those of a single thread that never met the limit.
 
 #include "wordstore/DictionaryEntries.h"
+#include "wordstore/ImportSpeller.h"
 
 #include <QByteArray>
 
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -25,8 +26,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-class THunspell;
 
 namespace ImportForms {
 
@@ -69,7 +68,7 @@ public:
     // answers, so a dictionary whose words are quick to spell does not pay for handles (and
     // processors) that its database writer cannot use. threads 1 runs every call on the
     // calling thread with the speller itself.
-    SpellerFanOut(const THunspell &speller, int threads, bool onDemand);
+    SpellerFanOut(const ImportSpeller &speller, int threads, bool onDemand);
     // Stops the workers and waits for them to free their handles.
     ~SpellerFanOut();
     SpellerFanOut(const SpellerFanOut &) = delete;
@@ -97,6 +96,8 @@ public:
     qint64 Calls() const { return calls_.load(); }
     // Speller calls made again on the calling thread.
     int AskedAgain() const { return askedAgain_; }
+    // Words whose "no" was still doubtful after SpellDoubt::MaxTries askings; each is logged.
+    int StillDoubtful() const { return stillDoubtful_; }
     // The threads that spelled: the calling thread and the workers that opened a handle.
     int Threads() const;
 
@@ -107,7 +108,7 @@ private:
     void Worker();
     void Release();
 
-    const THunspell &speller_;
+    const ImportSpeller &speller_;
     const int maxWorkers_;
     const bool onDemand_;
     const std::vector<DictionaryEntry> *entries_ = nullptr;
@@ -117,8 +118,8 @@ private:
     std::vector<unsigned char> entryCalls_;
     // Per entry, the forms whose "no" may be the clock limit's (see above).
     std::vector<unsigned char> doubtful_;
-    std::chrono::nanoseconds doubtAfter_ = std::chrono::nanoseconds::max();
     int askedAgain_ = 0;
+    int stillDoubtful_ = 0;
     std::size_t blocks_ = 0;
     std::unique_ptr<std::atomic<bool>[]> blockDone_;
     std::atomic<std::size_t> nextBlock_ {0};

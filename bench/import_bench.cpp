@@ -3,6 +3,9 @@
 // same speller calls made in a bare loop on the same number of threads (handles opened
 // beforehand), plus the same rows inserted by a bare prepared statement into tables of the
 // same shape in one transaction. The import should stay within 1.2 times its floor.
+//
+// Every run's tables are summed up in a checksum; the column "same" says whether all runs of
+// a language gave the same tables, as they must whatever the threads and the load.
 
 #include "platform/Database.h"
 #include "wordstore/DictionaryFiles.h"
@@ -12,6 +15,7 @@
 #include "wordstore/WordTables.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -135,6 +139,22 @@ double InsertFloor(const QString &file, const std::vector<Row> &rows, const QStr
     return seconds;
 }
 
+// A checksum of both tables, in word order, so that runs can be compared.
+QByteArray TablesChecksum(Database &db, const QString &wordsTable, const QString &quintlesTable)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QSqlQuery &words = db.Open(QStringLiteral("SELECT Wd, Pan FROM ") + wordsTable + QStringLiteral(" ORDER BY Wd"));
+    while (words.next()) {
+        hash.addData(words.value(0).toString().toUtf8() + '\t' + words.value(1).toString().toUtf8() + '\n');
+    }
+    hash.addData(QByteArrayView("--\n"));
+    QSqlQuery &fives = db.Open(QStringLiteral("SELECT Wd FROM ") + quintlesTable + QStringLiteral(" ORDER BY Wd"));
+    while (fives.next())
+        hash.addData(fives.value(0).toString().toUtf8() + '\n');
+    db.Close();
+    return hash.result();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -144,8 +164,8 @@ int main(int argc, char *argv[])
     // whose import takes seconds).
     const int maxRuns = std::max(1, argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5);
     const QStringList folders = {QStringLiteral("/usr/share/hunspell"), QStringLiteral("/usr/share/myspell/dicts")};
-    std::printf("%-4s %8s %9s %8s %8s %9s %9s %9s %6s %8s   %s\n", "lang", "entries", "calls", "rows", "threads",
-                "import s", "spell s", "insert s", "ratio", "asked 2x", "(import: read, words, alphabet, commit)");
+    std::printf("%-4s %8s %9s %8s %8s %9s %9s %9s %6s %8s %9s   %s\n", "lang", "entries", "calls", "rows", "threads",
+                "import s", "spell s", "insert s", "ratio", "asked 2x", "same", "(import: read, words, alphabet, commit)");
     int failures = 0;
     for (const Language &language : Languages) {
         const QString path = DictionaryFiles::Resolve(QString::fromLatin1(language.dictionary), folders);
@@ -172,7 +192,11 @@ int main(int argc, char *argv[])
         double importSeconds = 0;
         std::vector<Row> rows;
         QStringList quintles;
-        int runs = maxRuns;
+        // At least three runs, so that the checksums can tell whether the tables stay the same.
+        int runs = std::max(3, maxRuns);
+        QByteArray firstChecksum;
+        bool same = true;
+        int stillDoubtful = 0;
         for (int run = 0; run < runs; ++run) {
             const QString file = folder.filePath(QStringLiteral("Quillmoor%1.db").arg(run));
             Database db(file);
@@ -181,6 +205,11 @@ int main(int argc, char *argv[])
             clock.start();
             ImportDictionary(db, speller, path, wordsTable, quintlesTable, language.number, {}, &runStats);
             const double seconds = clock.nsecsElapsed() / 1e9;
+            const QByteArray checksum = TablesChecksum(db, wordsTable, quintlesTable);
+            if (run == 0)
+                firstChecksum = checksum;
+            same = same && checksum == firstChecksum;
+            stillDoubtful += runStats.stillDoubtful;
             if (run == 0 || seconds < importSeconds) {
                 importSeconds = seconds;
                 stats = runStats;
@@ -216,11 +245,17 @@ int main(int argc, char *argv[])
             insertFloor = run == 0 ? insert : std::min(insertFloor, insert);
         }
         const double floor = spellFloor + insertFloor;
-        std::printf("%-4s %8d %9lld %8zu %8d %9.2f %9.2f %9.2f %6.2f %8d   (%.2f+%.2f+%.2f+%.2f)\n", language.code,
+        if (!same)
+            ++failures;
+        const QByteArray sameText = (same ? QStringLiteral("yes, %1") : QStringLiteral("NO, %1")).arg(runs).toLatin1();
+        std::printf("%-4s %8d %9lld %8zu %8d %9.2f %9.2f %9.2f %6.2f %8d %9s   (%.2f+%.2f+%.2f+%.2f)\n", language.code,
                     stats.entries, static_cast<long long>(stats.spellerCalls), rows.size() + std::size_t(quintles.size()),
                     stats.threads, importSeconds, spellFloor, insertFloor, importSeconds / floor, stats.askedAgain,
-                    stats.readSeconds,
+                    sameText.constData(), stats.readSeconds,
                     stats.wordsSeconds, stats.alphabetSeconds, stats.commitSeconds);
+        if (stillDoubtful > 0)
+            std::printf("%-4s %d refusals stayed at the time limit however often asked (see the log)\n", language.code,
+                        stillDoubtful);
         std::fflush(stdout);
     }
     return failures == 0 ? 0 : 1;

@@ -32,6 +32,20 @@ class THistoryForm;
 class THelpForm;
 class TAnswerForm;
 
+class TSpellForm;
+
+// Hands every key press of the application to the main window before any control sees it.
+class KeyPreviewFilter : public QObject {
+public:
+    explicit KeyPreviewFilter(TSpellForm &form);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    TSpellForm &form_;
+};
+
 class TSpellForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -112,6 +126,7 @@ private:
     void AddLetter(const QString &key);
     void QuickMessage(const QString &text, TColor color);
     bool KeyPreview(QObject *watched, QEvent *event);
+    friend class KeyPreviewFilter;
 
     // The Guessly board's actions on typed keys (SpellFormQuintleSeams.cpp).
     void AddLet(const QString &letter);

@@ -17,6 +17,16 @@ const QString BackspaceKey = QString(QChar(8));
 
 } // namespace
 
+KeyPreviewFilter::KeyPreviewFilter(TSpellForm &form) : QObject(&form), form_(form)
+{
+    qApp->installEventFilter(this);
+}
+
+bool KeyPreviewFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    return form_.KeyPreview(watched, event);
+}
+
 // Takes the key presses meant for this window (not for a dialog above it) that carry a
 // character; keys with Ctrl or Alt stay with the menu and the shortcuts.
 bool TSpellForm::KeyPreview(QObject *watched, QEvent *event)

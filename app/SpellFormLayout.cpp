@@ -120,7 +120,7 @@ StopWatchClock *MakeClock(QWidget *parent, const QString &name, const QRect &pla
 void TSpellForm::BuildLayout()
 {
     Q_INIT_RESOURCE(resources);
-    qApp->installEventFilter(this); // every typed key reaches the game first
+    new KeyPreviewFilter(*this); // every typed key reaches the game first
     setWindowTitle(QStringLiteral("Quillmoor"));
     resize(775, 725);
     setMinimumSize(775, 725);
@@ -375,8 +375,6 @@ void TSpellForm::changeEvent(QEvent *event)
 
 bool TSpellForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (KeyPreview(watched, event))
-        return true;
     if (watched == Page && event->type() == QEvent::Resize) {
         PlacePages();
     } else if (watched == KeyLayer && event->type() == QEvent::Paint) {

@@ -30,37 +30,28 @@ void TSpellForm::EnterBtnClick()
 {
     if (!state_.SpellChecker)
         return; // the window is not shown yet: no language, no words
-    const QString typed = NewWord->text();
+    // The Lettrix clock waits after every set-up until the first word is submitted.
+    if (Clock0->isVisible() && Clock0->Held())
+        Clock0->Resume();
     LettrixWordTest test(Letters_,
                          {state_.FoundWords, state_.AnswerWords, state_.HeptagramWords, state_.BannedWords},
                          *state_.SpellChecker);
-    for (int pass = 0; pass < LettrixWordTest::PassCount(IsGerman); ++pass) {
-        const QString word = LettrixWordTest::Candidate(typed, IsGerman, pass);
-        MessagesEnabled = LettrixWordTest::PassShowsMessages(IsGerman, pass);
-        // The Lettrix clock waits after every set-up until the first word is submitted.
-        if (Clock0->isVisible() && Clock0->Held())
-            Clock0->Resume();
-
-        const LettrixWordTest::Verdict verdict = test.Test(word, pass, BannedHit);
-        if (verdict == LettrixWordTest::Verdict::Accepted) {
-            const QString recorded = test.AcceptWord(word);
-            FillGrid();
-            if (test.IsHeptagram(recorded)) {
-                MessagesEnabled = true;
-                LastHeptagram = recorded;
-                SetMessageStyle(*Msg, true);
-                Timer1->stop(); // the announcement gets its full time
-                QuickMessage(state_.Messages[qm_heptagram] + QStringLiteral(" !!"), HeptagramColor);
-            }
-            // The word is in; testing its other case as well could only report a failure
-            // beside the word just accepted.
-            break;
-        }
-        if (verdict == LettrixWordTest::Verdict::Banned)
-            SetMessageStyle(*Msg, true);
-        QuickMessage(test.Message(verdict, state_.Messages), MessageRed);
-    }
+    const LettrixWordTest::Outcome outcome = test.Submit(NewWord->text(), IsGerman, state_.Messages);
+    BannedHit = outcome.bannedHit;
     MessagesEnabled = true;
+    if (outcome.verdict == LettrixWordTest::Verdict::Accepted) {
+        FillGrid();
+        if (outcome.heptagram) {
+            LastHeptagram = outcome.recorded;
+            SetMessageStyle(*Msg, true);
+            Timer1->stop(); // the announcement gets its full time
+            QuickMessage(state_.Messages[qm_heptagram] + QStringLiteral(" !!"), HeptagramColor);
+        }
+    } else if (!outcome.message.isEmpty()) {
+        if (outcome.verdict == LettrixWordTest::Verdict::Banned)
+            SetMessageStyle(*Msg, true);
+        QuickMessage(outcome.message, MessageRed);
+    }
     NewWord->setText(QString());
     ShowGrade();
 }

@@ -63,6 +63,27 @@ QString LettrixWordTest::Message(Verdict verdict, const MessageTexts &texts) con
     return {};
 }
 
+LettrixWordTest::Outcome LettrixWordTest::Submit(const QString &typed, bool isGerman, const MessageTexts &texts)
+{
+    Outcome outcome;
+    for (int pass = 0; pass < PassCount(isGerman); ++pass) {
+        const QString word = Candidate(typed, isGerman, pass);
+        outcome.passes = pass + 1;
+        outcome.verdict = Test(word, pass, outcome.bannedHit);
+        if (outcome.verdict == Verdict::Accepted) {
+            outcome.message.clear();
+            outcome.recorded = AcceptWord(word);
+            outcome.heptagram = IsHeptagram(outcome.recorded);
+            // The word is in; testing its other case as well could only report a failure
+            // beside the word just accepted.
+            break;
+        }
+        if (PassShowsMessages(isGerman, pass))
+            outcome.message = Message(outcome.verdict, texts);
+    }
+    return outcome;
+}
+
 bool LettrixWordTest::IsHeptagram(const QString &word) const
 {
     return lists_.heptagramWords.Contains(word);

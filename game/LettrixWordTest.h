@@ -42,6 +42,20 @@ public:
     // The message line of a refusal; empty for an accepted word.
     QString Message(Verdict verdict, const MessageTexts &texts) const;
 
+    // What a submission came to: the verdict of its last pass, the message the player sees
+    // (none from a silent pass), and the word as recorded when it was accepted.
+    struct Outcome {
+        Verdict verdict = Verdict::TooShort;
+        int passes = 0;
+        QString message;
+        bool bannedHit = false;
+        QString recorded;
+        bool heptagram = false;
+    };
+    // Runs the passes of a typed word. German tests the word as typed without messages, then,
+    // unless that was accepted, with the case of its first letter toggled.
+    Outcome Submit(const QString &typed, bool isGerman, const MessageTexts &texts);
+
     // Records an accepted word in the found words (and in the answers when they lack it);
     // a Heptagram is recorded in capitals. Returns the word as recorded.
     QString AcceptWord(const QString &word);

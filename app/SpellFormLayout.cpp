@@ -28,7 +28,7 @@ namespace {
 
 constexpr int TabHeight = 22;
 constexpr int TopPanelHeight = 48;
-constexpr int RightPanelWidth = 172;
+constexpr int RightPanelWidth = 192; // wide enough for the longest rank title
 constexpr int LeftColumnWidth = 370;
 
 void Paint(QWidget *w, TColor background, TColor text = clBlack)
@@ -217,7 +217,8 @@ void TSpellForm::BuildLettrixPage()
     RankGrid->SetScrollBars(ScrollBarsMode::None);
     RankGrid->SetColor(clActiveCaption);
     RankGrid->SetFont(GridFont(QStringLiteral("Segoe UI"), 15, clWhite));
-    RankGrid->setGeometry(8, 330, 160, 9 * 18 + 2);
+    // The longest title ("Master's in" and a language name) needs the panel's full width.
+    RankGrid->setGeometry(0, 330, RightPanelWidth, 9 * 18 + 2);
     RankGrid->OnGetCellFormat = [this](TVarnelGrid &, int, int row, TGridDrawState, TFormatOptions &format) {
         RankGridGetCellFormat(row, format);
     };

@@ -4,6 +4,7 @@
 
 #include "game/LettrixLetters.h"
 #include "game/ProgramState.h"
+#include "platform/Colors.h"
 
 #include <QMainWindow>
 
@@ -15,16 +16,35 @@ class QFrame;
 class QIcon;
 class QLabel;
 class QMenu;
+class QPainter;
 class QTabBar;
+class QTimer;
 class QWidget;
 
 class TALProgressBar;
+class TFormatOptions;
+class TVarnelGrid;
+class TWordKey;
 class TPanelButton;
 class StopWatchClock;
 class TQMForm;
 class THistoryForm;
 class THelpForm;
 class TAnswerForm;
+
+class TSpellForm;
+
+// Hands every key press of the application to the main window before any control sees it.
+class KeyPreviewFilter : public QObject {
+public:
+    explicit KeyPreviewFilter(TSpellForm &form);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    TSpellForm &form_;
+};
 
 class TSpellForm : public QMainWindow {
     Q_OBJECT
@@ -58,6 +78,24 @@ public:
     // per round plus once more.
     void ShuffleLetters(int rounds);
 
+    // Word entry (SpellFormKeys.cpp, SpellFormWordEntry.cpp). FormUTF8KeyPress takes every
+    // typed character before the control with the focus, and a clicked key's letter.
+    void FormUTF8KeyPress(const QString &key);
+    void EnterBtnClick();
+    void WordBackSpace();
+    void Timer1Timer();
+
+    // Score (SpellFormScore.cpp).
+    void ShowGrade();
+    void SaveScore();
+    void FillGrid();
+    double ScoreRatioValue() const { return ScoreRatio; }
+    int RankIndexValue() const { return RankIndex; }
+    void SetMeasuringBold(bool on) { MeasuringBold = on; }
+
+    // Letter keys (SpellFormLetterKeys.cpp), numbered 1..7; key 1 is the centre key.
+    TWordKey *Key(int number) const { return Keys[std::size_t(number - 1)]; }
+
     bool IsGermanLanguage() const { return IsGerman; }
     const std::array<QString, 9> &Ranks() const { return RankTitles; }
 
@@ -78,10 +116,44 @@ private:
     void ConnectButtons();
     void PlacePages();
     void RetranslateUi();
-    void LayoutKeys(int step);
     static QIcon FlagIcon(int languageNumber);
     LetterSetContext LetterContext();
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // Word entry.
+    void LettrixKey(const QString &key);
+    void QuintleKey(const QString &key);
+    void AddLetter(const QString &key);
+    void QuickMessage(const QString &text, TColor color);
+    bool KeyPreview(QObject *watched, QEvent *event);
+    friend class KeyPreviewFilter;
+
+    // The Guessly board's actions on typed keys (SpellFormQuintleSeams.cpp).
+    void AddLet(const QString &letter);
+    void WordEnter();
+    void QuintleBackSpace();
+
+    // Score.
+    void GridGetCellFormat(int ACol, int ARow, TFormatOptions &format);
+    void RankGridGetCellFormat(int ARow, TFormatOptions &format);
+    void GridMouseUp(int x, int y);
+    // Opens the definition of the word in the grid cell under the point
+    // (SpellFormLookUpSeam.cpp until the help window brings the lookup).
+    void LookUpWordAt(TVarnelGrid &grid, int x, int y);
+    QString RankTitleAt(int index) const;
+
+    // Letter keys.
+    void CreateKeys();
+    // Seven keys hold at most seven letters; a longer set (a hand-edited settings file)
+    // cannot be played.
+    static bool LetterSetFitsKeys(const QString &letters);
+    void ShuffleKeys();
+    void LayoutKeys(int step);
+    void ShuffleBtnClick();
+    void LettrixPanelMouseDown(int x, int y);
+    void LettrixPanelMouseUp();
+    void LettrixPanelResize();
+    void FormPaint(QPainter &painter);
 
     // Life cycle (SpellFormLifecycle.cpp).
     void FormCreate();
@@ -95,6 +167,14 @@ private:
     bool IsGerman = false;
     QString DictionaryFile;
     std::array<QString, 9> RankTitles;
+    bool MeasuringBold = false;
+    bool BannedHit = false;
+    QString LastHeptagram;           // the Heptagram being announced, until its score is shown
+    int MaxScore = 0;
+    double ScoreRatio = 0.0;
+    int RankIndex = 0;
+    int PressedKey = 0;              // the key held down with the mouse, 1..7; 0 none
+    int OldHeight = 0;               // the window height the keys were last placed for
 
     TQMForm *QMForm = nullptr;
     THistoryForm *HistoryForm = nullptr;
@@ -116,18 +196,21 @@ private:
     TALProgressBar *PBar = nullptr;
     QLabel *Grade = nullptr;
     TPanelButton *DonateBtn0 = nullptr;
-    QWidget *Grid = nullptr;
+    TVarnelGrid *Grid = nullptr;
     StopWatchClock *Clock0 = nullptr;
     QLabel *WordCountLabel = nullptr;
     TPanelButton *AnswerBtn = nullptr;
     TPanelButton *NewGameBtn0 = nullptr;
-    QWidget *RankGrid = nullptr;
+    TVarnelGrid *RankGrid = nullptr;
     QLabel *NewWord = nullptr;
     QLabel *Msg = nullptr;
     TPanelButton *ShuffleBtn = nullptr;
     TPanelButton *EnterBtn = nullptr;
     TPanelButton *DeleteBtn = nullptr;
-    std::array<QLabel *, 7> Keys{};
+    QTimer *Timer1 = nullptr;
+    // Lies over the Lettrix page and lets mouse clicks through; the keys are painted on it.
+    QWidget *KeyLayer = nullptr;
+    std::array<TWordKey *, 7> Keys{};
 
     QFrame *QuintlePanel = nullptr;
     QLabel *Label1 = nullptr;

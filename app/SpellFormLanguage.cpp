@@ -4,6 +4,7 @@
 #include "app/SpellForm.h"
 
 #include "game/LanguageTable.h"
+#include "controls/VarnelGrid.h"
 #include "game/LettrixLetters.h"
 #include "platform/BusyCursor.h"
 #include "platform/CodePage.h"
@@ -50,7 +51,7 @@ void TSpellForm::LanguageClick(int number)
 void TSpellForm::LanguageChange(const QString &letters)
 {
     std::optional<BusyCursor> busy(std::in_place);
-    QString letterSet = letters;
+    QString letterSet = LetterSetFitsKeys(letters) ? letters : QString();
 
     state_.Interface.SwitchTo(QStringLiteral("en"), state_.Messages);
     // A number no menu item has (only a hand-edited settings file holds one) is English, and
@@ -119,6 +120,7 @@ void TSpellForm::LanguageChange(const QString &letters)
     }
     LettrixLetters(LetterContext()).NewListHeptagrams(Letters_);
     ShuffleLetters(0);
+    ShowGrade();
     setWindowTitle(state_.Messages[qm_quillmoor] + u' ' + ProgramState::VersionText);
 }
 
@@ -130,6 +132,8 @@ bool TSpellForm::GetLetters()
     if (found) {
         ShuffleLetters(0);
         state_.FoundWords.Clear();
+        FillGrid();
+        SaveScore();
     }
     return found;
 }
@@ -144,6 +148,8 @@ void TSpellForm::StartNewGame()
             LettrixLetters(LetterContext()).NewListHeptagrams(Letters_);
         state_.Elapsed = 0;
     }
+    FillGrid();
+    SaveScore();
     ShuffleLetters(0);
 }
 
@@ -153,22 +159,5 @@ void TSpellForm::NewGameClick()
         state_.FoundWords.Clear();
         LanguageChange(QString());
         StartNewGame();
-    }
-}
-
-void TSpellForm::ShuffleLetters(int rounds)
-{
-    const QStringList letters = CodePoints::Split(Letters_);
-    for (int i = 0; i < std::min<int>(letters.size(), int(Keys.size())); ++i)
-        Keys[std::size_t(i)]->setText(letters.at(i));
-    for (int step = rounds; step >= 0; --step) {
-        // Key 1 keeps the centre letter; the outer six trade letters.
-        for (int i = 1; i < std::min<int>(letters.size(), int(Keys.size())); ++i) {
-            const std::size_t j = std::size_t(state_.Random.Below(6) + 1);
-            const QString swap = Keys[std::size_t(i)]->text();
-            Keys[std::size_t(i)]->setText(Keys[j]->text());
-            Keys[j]->setText(swap);
-        }
-        LayoutKeys(step);
     }
 }

@@ -8,13 +8,19 @@
 #include "controls/ALProgressBar.h"
 #include "controls/MyUtils.h"
 #include "controls/PanelButton.h"
+#include "controls/VarnelGrid.h"
+#include "app/WordKey.h"
 #include "platform/Colors.h"
 #include "platform/StopWatchClock.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
 #include <QResizeEvent>
 #include <QTabBar>
 
@@ -22,7 +28,7 @@ namespace {
 
 constexpr int TabHeight = 22;
 constexpr int TopPanelHeight = 48;
-constexpr int RightPanelWidth = 172;
+constexpr int RightPanelWidth = 192; // wide enough for the longest rank title
 constexpr int LeftColumnWidth = 370;
 
 void Paint(QWidget *w, TColor background, TColor text = clBlack)
@@ -41,6 +47,15 @@ QFont PixelFont(const QString &family, int pixels, bool bold = false, bool itali
     f.setBold(bold);
     f.setItalic(italic);
     return f;
+}
+
+CanvasFont GridFont(const QString &family, int pixels, TColor color)
+{
+    CanvasFont font;
+    font.name = family;
+    font.height = pixels;
+    font.color = color;
+    return font;
 }
 
 QFrame *MakePanel(QWidget *parent, const QString &name, TColor color)
@@ -105,6 +120,7 @@ StopWatchClock *MakeClock(QWidget *parent, const QString &name, const QRect &pla
 void TSpellForm::BuildLayout()
 {
     Q_INIT_RESOURCE(resources);
+    new KeyPreviewFilter(*this); // every typed key reaches the game first
     setWindowTitle(QStringLiteral("Quillmoor"));
     resize(775, 725);
     setMinimumSize(775, 725);
@@ -167,7 +183,20 @@ void TSpellForm::BuildLettrixPage()
     Grade->setAlignment(Qt::AlignCenter);
     DonateBtn0 = MakeButton(TopPanel, QStringLiteral("DonateBtn0"), QStringLiteral("Donate"), QRect(0, 9, 136, 30), clMenuHighlight);
 
-    Grid = MakeStandIn(LettrixPanel, QStringLiteral("Grid"), QString(), QRect(), clActiveCaption, clBlack);
+    Grid = new TVarnelGrid(LettrixPanel);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->SetDefaultRowHeight(30);
+    Grid->SetFont(GridFont(QStringLiteral("Segoe UI"), 24, clBlack));
+    Grid->SetColor(clActiveCaption);
+    Grid->SetBorder(false);
+    Grid->SetFixedRows(0);
+    Grid->SetFixedCols(0);
+    Grid->SetScrollBars(ScrollBarsMode::None);
+    Grid->SetOptions({});
+    Grid->OnGetCellFormat = [this](TVarnelGrid &, int col, int row, TGridDrawState, TFormatOptions &format) {
+        GridGetCellFormat(col, row, format);
+    };
+    Grid->OnMouseUp = [this](StringGrid &, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { GridMouseUp(x, y); };
 
     RightPanel = MakePanel(LettrixPanel, QStringLiteral("RightPanel"), clActiveCaption);
     WordCountLabel = MakeLabel(RightPanel, QStringLiteral("WordCountLabel"), QString(),
@@ -176,8 +205,23 @@ void TSpellForm::BuildLettrixPage()
     AnswerBtn = MakeButton(RightPanel, QStringLiteral("AnswerBtn"), QStringLiteral("Answers"), QRect(18, 48, 136, 30), clMenuHighlight);
     NewGameBtn0 = MakeButton(RightPanel, QStringLiteral("NewGameBtn0"), QStringLiteral("New Game"), QRect(18, 92, 136, 30), clMenuHighlight);
     Clock0 = MakeClock(RightPanel, QStringLiteral("Clock0"), QRect(18, 182, 136, 136), ClockDisplayMode::Analog);
-    RankGrid = MakeStandIn(RightPanel, QStringLiteral("RankGrid"), QString(), QRect(18, 330, 136, 162),
-                           clActiveCaption);
+    RankGrid = new TVarnelGrid(RightPanel);
+    RankGrid->setObjectName(QStringLiteral("RankGrid"));
+    RankGrid->SetFixedRows(0);
+    RankGrid->SetFixedCols(0);
+    RankGrid->SetColCount(1);
+    RankGrid->SetRowCount(9);
+    RankGrid->SetDefaultRowHeight(18);
+    RankGrid->SetOptions({});
+    RankGrid->SetBorder(false);
+    RankGrid->SetScrollBars(ScrollBarsMode::None);
+    RankGrid->SetColor(clActiveCaption);
+    RankGrid->SetFont(GridFont(QStringLiteral("Segoe UI"), 15, clWhite));
+    // The longest title ("Master's in" and a language name) needs the panel's full width.
+    RankGrid->setGeometry(0, 330, RightPanelWidth, 9 * 18 + 2);
+    RankGrid->OnGetCellFormat = [this](TVarnelGrid &, int, int row, TGridDrawState, TFormatOptions &format) {
+        RankGridGetCellFormat(row, format);
+    };
 
     Msg = MakeLabel(LettrixPanel, QStringLiteral("Msg"), QString(), PixelFont(QStringLiteral("Segoe UI"), 21));
     Msg->setGeometry(12, 80, 296, 70);
@@ -190,15 +234,18 @@ void TSpellForm::BuildLettrixPage()
     EnterBtn = MakeButton(LettrixPanel, QStringLiteral("EnterBtn"), QStringLiteral("Enter"), QRect(0, 0, 114, 30), clMenuHighlight);
     DeleteBtn = MakeButton(LettrixPanel, QStringLiteral("DeleteBtn"), QStringLiteral("Delete"), QRect(0, 0, 114, 30), clMenuHighlight);
 
-    for (std::size_t i = 0; i < Keys.size(); ++i) {
-        Keys[i] = MakeLabel(LettrixPanel, QStringLiteral("Key%1").arg(i + 1), QStringLiteral("a"),
-                            PixelFont(QStringLiteral("Courier New"), 38, true));
-        Keys[i]->setAlignment(Qt::AlignCenter);
-        Keys[i]->setFrameShape(QFrame::Box);
-        Paint(Keys[i], i == 0 ? clYellow : clWhite);
-        Keys[i]->resize(58, 58);
-        Keys[i]->hide();
-    }
+    CreateKeys();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(3000);
+    connect(Timer1, &QTimer::timeout, this, &TSpellForm::Timer1Timer);
+
+    // The keys are painted above the whole Lettrix page; clicks pass through to the page.
+    KeyLayer = new QWidget(Page);
+    KeyLayer->setObjectName(QStringLiteral("KeyLayer"));
+    KeyLayer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    KeyLayer->installEventFilter(this);
+    LettrixPanel->installEventFilter(this);
 }
 
 void TSpellForm::ConnectButtons()
@@ -207,6 +254,11 @@ void TSpellForm::ConnectButtons()
         connect(donate, &TPanelButton::clicked, this, &TSpellForm::DonateBtnClick);
     for (TPanelButton *newGame : {NewGameBtn0, NewGameBtn1})
         connect(newGame, &TPanelButton::clicked, this, &TSpellForm::NewGameClick);
+    connect(EnterBtn, &TPanelButton::clicked, this, &TSpellForm::EnterBtnClick);
+    for (TPanelButton *backspace : {DeleteBtn, BackspaceBtn1})
+        connect(backspace, &TPanelButton::clicked, this, &TSpellForm::WordBackSpace);
+    connect(ShuffleBtn, &TPanelButton::clicked, this, &TSpellForm::ShuffleBtnClick);
+    QuintlePanel->installEventFilter(this);
 }
 
 void TSpellForm::BuildQuintlePage()
@@ -257,6 +309,8 @@ void TSpellForm::PlacePages()
     const QRect pageRect(0, TabHeight, w, h - TabHeight);
     LettrixPanel->setGeometry(pageRect);
     QuintlePanel->setGeometry(pageRect);
+    KeyLayer->setGeometry(0, 0, w, h);
+    KeyLayer->raise();
 
     const int ph = pageRect.height();
     TopPanel->setGeometry(0, 0, w, TopPanelHeight);
@@ -320,40 +374,27 @@ void TSpellForm::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
 }
 
-// Offsets of the key places from the centre key: entry 0 is the centre, the odd entries a
-// hexagon with corners left and right, the even ones the same hexagon turned by 30 degrees.
-void TSpellForm::LayoutKeys(int step)
-{
-    static constexpr std::array<QPoint, 13> Offsets = {{{0, 0},
-                                                         {42, -74},
-                                                         {74, -42},
-                                                         {85, 0},
-                                                         {74, 42},
-                                                         {42, 74},
-                                                         {0, 85},
-                                                         {-42, 74},
-                                                         {-74, 42},
-                                                         {-85, 0},
-                                                         {-74, -42},
-                                                         {-42, -74},
-                                                         {0, -85}}};
-    // The keys' places are counted in the window's client area, whose height sets the centre.
-    const QPoint centre(130, Page->height() - 275 - LettrixPanel->y());
-    for (std::size_t key = 0; key < Keys.size(); ++key) {
-        const int i = int(key) + 1;
-        const int entry = i == 1 ? 0 : (step % 2 == 0 ? 2 * i - 3 : 2 * i - 2);
-        Keys[key]->move(centre + Offsets[std::size_t(entry)]);
-        Keys[key]->show();
-    }
-    if (isVisible())
-        repaint();
-    if (step > 0)
-        MyUtils::Delay(100);
-}
-
 bool TSpellForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Page && event->type() == QEvent::Resize)
+    if (watched == Page && event->type() == QEvent::Resize) {
         PlacePages();
+    } else if (watched == KeyLayer && event->type() == QEvent::Paint) {
+        QPainter painter(KeyLayer);
+        FormPaint(painter);
+        return true;
+    } else if (watched == LettrixPanel) {
+        // Any mouse button presses a key; a double click is the second press of a letter
+        // typed twice.
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+            const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+            LettrixPanelMouseDown(at.x(), at.y());
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            LettrixPanelMouseUp();
+        } else if (event->type() == QEvent::Resize) {
+            LettrixPanelResize();
+        }
+    } else if (watched == QuintlePanel && event->type() == QEvent::MouseButtonRelease) {
+        LettrixPanelMouseUp();
+    }
     return QMainWindow::eventFilter(watched, event);
 }

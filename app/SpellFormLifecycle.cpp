@@ -127,6 +127,14 @@ void TSpellForm::FormDestroy()
     stored.ShowSeconds = state_.ShowSeconds;
     state_.Elapsed = Clock0->Active() ? Clock0->ElapsedSeconds() : 0;
     stored.Elapsed = state_.Elapsed;
+    if (state_.Game == 0) {
+        try {
+            SaveScore();
+        } catch (const DatabaseError &error) {
+            QMessageBox::critical(this, QStringLiteral("Quillmoor"),
+                                  QStringLiteral("The score could not be saved.\n%1").arg(error.Message()));
+        }
+    }
     stored.MainScreen = state_.MainScreen;
     stored.HistScreen = state_.HistScreen;
     stored.FoundWords = state_.FoundWords;
@@ -148,6 +156,8 @@ void TSpellForm::TabChange()
         state_.Game = Tab->currentIndex();
     LettrixPanel->setVisible(state_.Game == 0);
     QuintlePanel->setVisible(state_.Game == 1);
+    if (state_.Game == 0 && shown_)
+        StartNewGame();
 }
 
 void TSpellForm::DonateBtnClick()

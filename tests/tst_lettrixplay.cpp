@@ -1,0 +1,390 @@
+// Playing Lettrix on the main window with the English dictionary: typing on the keyboard and
+// on the drawn keys, the message line and its timer, the found-words grid, the grade, and
+// the found words and score that outlast a restart.
+
+#include "TestSupport.h"
+
+#include "app/SpellForm.h"
+#include "app/WordKey.h"
+#include "controls/ALProgressBar.h"
+#include "controls/VarnelGrid.h"
+#include "game/LettrixScore.h"
+#include "platform/CodePoints.h"
+#include "wordstore/WordTables.h"
+
+#include <QLabel>
+#include <QtTest>
+
+namespace {
+
+std::unique_ptr<TSpellForm> ShowForm()
+{
+    auto form = std::make_unique<TSpellForm>();
+    form->State().Interface.SetFolder(QStringLiteral(QUILLMOOR_LANGUAGE_DIR));
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        qWarning("main window not exposed");
+    return form;
+}
+
+QLabel *Label(TSpellForm &form, const char *name)
+{
+    return form.findChild<QLabel *>(QString::fromLatin1(name));
+}
+
+void Type(TSpellForm &form, const QString &text)
+{
+    QTest::keyClicks(&form, text);
+}
+
+void Enter(TSpellForm &form)
+{
+    QTest::keyClick(&form, Qt::Key_Return);
+}
+
+// A word of the answer list that is no Heptagram, and one that is.
+QString PlainAnswer(const TSpellForm &form)
+{
+    for (const QString &word : const_cast<TSpellForm &>(form).State().AnswerWords)
+        if (!HasSevenLetters(word))
+            return word;
+    return {};
+}
+
+QString HeptagramAnswer(TSpellForm &form)
+{
+    for (const QString &word : form.State().AnswerWords)
+        if (HasSevenLetters(word) && !form.State().FoundWords.Contains(word))
+            return word;
+    return {};
+}
+
+} // namespace
+
+class TestLettrixPlay : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void keyLayoutAtDesignedHeight();
+    void keyHitsIncludeTheEdges();
+    void overlappingKeysLowerWins();
+    void resizeMovesEveryKey();
+    void typingShowsCapitalFirstLetter();
+    void backspaceRemovesWholeLetter();
+    void refusalsOnTheMessageLine();
+    void timerClearsTypedWord();
+    void heptagramIsAnnounced();
+    void foundWordsInColumns();
+    void emptyAnswerListStoresNothing();
+    void playQuitAndPlayOn();
+    void longLetterSetStartsANewSet();
+};
+
+void TestLettrixPlay::initTestCase()
+{
+    TestSupport::FreshDataHome();
+    auto form = ShowForm();
+    QVERIFY(form->State().AnswerWords.Count() > 0);
+    form->FormDestroy();
+}
+
+void TestLettrixPlay::keyLayoutAtDesignedHeight()
+{
+    TSpellForm form;
+    QCOMPARE(form.height(), 725);
+    QCOMPARE(form.Key(1)->pos(), QPoint(130, 450));
+    QCOMPARE(form.Key(3)->pos(), QPoint(215, 450));
+    QCOMPARE(form.Key(1)->size(), QSize(58, 58));
+    QCOMPARE(form.Key(1)->KeyColor, qRgba(255, 255, 0, 255));
+    QCOMPARE(form.Key(2)->KeyColor, qRgba(255, 255, 255, 255));
+}
+
+void TestLettrixPlay::keyHitsIncludeTheEdges()
+{
+    auto form = ShowForm();
+    auto *panel = form->findChild<QWidget *>(QStringLiteral("LettrixPanel"));
+    QLabel *word = Label(*form, "NewWord");
+    TWordKey *centre = form->Key(1);
+    const QPoint corner(centre->x() + centre->width(), centre->y() + centre->height() - panel->y());
+
+    word->setText(QString());
+    QTest::mousePress(panel, Qt::RightButton, {}, corner);
+    QCOMPARE(centre->pos(), QPoint(130 + 4, form->height() - 275 + 4)); // pressed in
+    QTest::mouseRelease(panel, Qt::RightButton, {}, corner);
+    QCOMPARE(centre->pos(), QPoint(130, form->height() - 275));
+    QCOMPARE(word->text(), CodePoints::Upper(form->Letters().left(1)));
+
+    // One pixel beyond the edge, and a click beside every key, type nothing.
+    word->setText(QString());
+    QTest::mouseClick(panel, Qt::LeftButton, {}, corner + QPoint(1, 1));
+    QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(5, 200));
+    QCOMPARE(word->text(), QString());
+    form->FormDestroy();
+}
+
+void TestLettrixPlay::overlappingKeysLowerWins()
+{
+    auto form = ShowForm();
+    auto *panel = form->findChild<QWidget *>(QStringLiteral("LettrixPanel"));
+    QLabel *word = Label(*form, "NewWord");
+    // As in the middle of a shuffle frame: key 5 lies half over key 4.
+    TWordKey *four = form->Key(4), *five = form->Key(5);
+    five->MoveTo(four->x() + 20, four->y());
+    word->setText(QString());
+    QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(four->x() + 30, four->y() + 10 - panel->y()));
+    QCOMPARE(word->text(), CodePoints::Upper(four->Letter));
+    form->FormDestroy();
+}
+
+void TestLettrixPlay::resizeMovesEveryKey()
+{
+    auto form = ShowForm();
+    std::array<QPoint, 7> before;
+    for (int i = 1; i <= 7; ++i)
+        before[std::size_t(i - 1)] = form->Key(i)->pos();
+    form->resize(form->width(), form->height() + 40);
+    QTRY_COMPARE(form->Key(1)->pos(), before[0] + QPoint(0, 40));
+    for (int i = 1; i <= 7; ++i)
+        QCOMPARE(form->Key(i)->pos(), before[std::size_t(i - 1)] + QPoint(0, 40));
+    form->resize(form->width(), form->height() - 40);
+    QTRY_COMPARE(form->Key(1)->pos(), before[0]);
+    form->FormDestroy();
+}
+
+void TestLettrixPlay::typingShowsCapitalFirstLetter()
+{
+    auto form = ShowForm();
+    QLabel *word = Label(*form, "NewWord");
+    Type(*form, QStringLiteral("tUNe"));
+    QCOMPARE(word->text(), QStringLiteral("Tune"));
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    QCOMPARE(word->text(), QString());
+    form->FormDestroy();
+}
+
+void TestLettrixPlay::backspaceRemovesWholeLetter()
+{
+    auto form = ShowForm();
+    QLabel *word = Label(*form, "NewWord");
+    QTest::keyClick(form.get(), Qt::Key_Backspace);
+    QCOMPARE(word->text(), QString());
+    form->FormUTF8KeyPress(QStringLiteral("b"));
+    form->FormUTF8KeyPress(QStringLiteral("l"));
+    form->FormUTF8KeyPress(QStringLiteral("å"));
+    QCOMPARE(word->text(), QStringLiteral("Blå"));
+    QTest::keyClick(form.get(), Qt::Key_Backspace);
+    QCOMPARE(word->text(), QStringLiteral("Bl"));
+    // The Delete button does the same.
+    QTest::mouseClick(form->findChild<QWidget *>(QStringLiteral("DeleteBtn")), Qt::LeftButton);
+    QCOMPARE(word->text(), QStringLiteral("B"));
+    form->FormDestroy();
+}
+
+void TestLettrixPlay::refusalsOnTheMessageLine()
+{
+    auto form = ShowForm();
+    QLabel *msg = Label(*form, "Msg");
+    const QString centre = form->Letters().left(1);
+    const QString other = form->Letters().mid(1, 1);
+    struct Case {
+        QString typed;
+        QString message;
+    };
+    const QList<Case> cases = {
+        {centre + other, QStringLiteral("At least 4 letters needed in every word")},
+        {other + other + other + other, u'"' + centre + QStringLiteral("\" must be in your word")},
+        {centre + QStringLiteral("9") + other + other, QStringLiteral("Illegal letters in word")},
+        {centre + centre + centre + centre, QStringLiteral("Word not accepted")},
+    };
+    for (const Case &c : cases) {
+        form->Timer1Timer();
+        Type(*form, c.typed);
+        Enter(*form);
+        QCOMPARE(msg->text(), c.message);
+        QVERIFY(msg->isVisibleTo(form.get()));
+        QCOMPARE(msg->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QVERIFY(!msg->font().bold());
+        QCOMPARE(Label(*form, "NewWord")->text(), QString());
+    }
+    // A banned word gets the bold warning.
+    form->Timer1Timer();
+    form->State().BannedWords.Add(centre + centre + centre + other);
+    Type(*form, centre + centre + centre + other);
+    Enter(*form);
+    QCOMPARE(msg->text(), QStringLiteral("Warning - We're sorry if Quillmoor contains any improper slang words."));
+    QVERIFY(msg->font().bold());
+    // Typing hides the message line.
+    Type(*form, centre);
+    QVERIFY(!msg->isVisibleTo(form.get()));
+    form->FormDestroy();
+}
+
+void TestLettrixPlay::timerClearsTypedWord()
+{
+    auto form = ShowForm();
+    QLabel *msg = Label(*form, "Msg");
+    Type(*form, QStringLiteral("ab"));
+    Enter(*form);
+    QVERIFY(msg->isVisibleTo(form.get()));
+    // A word begun after the message goes with the message.
+    Type(*form, form->Letters().left(2));
+    QVERIFY(!Label(*form, "NewWord")->text().isEmpty());
+    form->Timer1Timer();
+    QCOMPARE(Label(*form, "NewWord")->text(), QString());
+    QVERIFY(!msg->isVisibleTo(form.get()));
+    form->FormDestroy();
+}
+
+void TestLettrixPlay::heptagramIsAnnounced()
+{
+    auto form = ShowForm();
+    const QString heptagram = HeptagramAnswer(*form);
+    QVERIFY2(!heptagram.isEmpty(), qPrintable(form->Letters()));
+    QLabel *msg = Label(*form, "Msg");
+    Type(*form, CodePoints::Lower(heptagram));
+    Enter(*form);
+    QVERIFY(form->State().FoundWords.Items().contains(heptagram)); // in capitals
+    QCOMPARE(msg->text(), QStringLiteral("Heptagram !!"));
+    QVERIFY(msg->font().bold());
+    QVERIFY(msg->isVisibleTo(form.get()));
+    form->Timer1Timer();
+    QCOMPARE(msg->text(), QStringLiteral("Worth %1 points").arg(LettrixScore::ScoreOf(heptagram)));
+    QVERIFY(!msg->font().bold());
+    QVERIFY(msg->isVisibleTo(form.get()));
+    form->Timer1Timer();
+    QVERIFY(!msg->isVisibleTo(form.get()));
+    // The next refusal is plain red.
+    Type(*form, QStringLiteral("ab"));
+    Enter(*form);
+    QVERIFY(!msg->font().bold());
+    form->FormDestroy();
+}
+
+void TestLettrixPlay::foundWordsInColumns()
+{
+    auto form = ShowForm();
+    auto *grid = form->findChild<TVarnelGrid *>(QStringLiteral("Grid"));
+    QVERIFY(grid);
+    const int rows = grid->height() / grid->DefaultRowHeight();
+    QVERIFY(rows > 1);
+    WordList &found = form->State().FoundWords;
+    found.Clear();
+    QStringList words;
+    for (int k = 0; k < rows + 2; ++k)
+        words << QStringLiteral("w%1").arg(k, 3, 10, QChar(u'0'));
+    for (const QString &w : words)
+        found.Add(w);
+    form->FillGrid();
+    QCOMPARE(grid->RowCount(), rows);
+    QCOMPARE(grid->ColCount(), 2);
+    for (int k = 0; k < words.size(); ++k)
+        QCOMPARE(grid->Cells(k / rows, k % rows), words.at(k));
+    QCOMPARE(Label(*form, "WordCountLabel")->text(), QStringLiteral("%1 words").arg(words.size()));
+
+    // Exactly one column full: a second, empty column follows.
+    found.Clear();
+    for (int k = 0; k < rows; ++k)
+        found.Add(words.at(k));
+    form->FillGrid();
+    QCOMPARE(grid->ColCount(), 2);
+    QCOMPARE(grid->Cells(1, 0), QString());
+    found.Clear();
+    form->FillGrid();
+    QCOMPARE(grid->ColCount(), 1);
+    QCOMPARE(Label(*form, "WordCountLabel")->text(), QStringLiteral("0 words"));
+    form->FormDestroy();
+}
+
+void TestLettrixPlay::emptyAnswerListStoresNothing()
+{
+    auto form = ShowForm();
+    ProgramState &state = form->State();
+    state.Db->Execute(QStringLiteral("DROP TABLE IF EXISTS History"));
+    state.Db->Commit();
+    // A grade from a letter set with words found...
+    state.FoundWords.Add(PlainAnswer(*form));
+    form->ShowGrade();
+    QVERIFY(form->ScoreRatioValue() > 0.0);
+    // ... then the current set has no answers: its score is unknown and nothing is stored.
+    state.AnswerWords.Clear();
+    form->SaveScore();
+    QVERIFY(!TableExists(*state.Db, QStringLiteral("History")));
+    state.FoundWords.Clear();
+    form->FormDestroy();
+}
+
+void TestLettrixPlay::playQuitAndPlayOn()
+{
+    QString word;
+    QString letters;
+    {
+        auto form = ShowForm();
+        form->State().FoundWords.Clear();
+        form->StartNewGame();
+        letters = form->Letters();
+        word = PlainAnswer(*form);
+        QVERIFY(!word.isEmpty());
+        auto *grid = form->findChild<TVarnelGrid *>(QStringLiteral("Grid"));
+        auto *bar = form->findChild<TALProgressBar *>(QStringLiteral("PBar"));
+        auto *rankGrid = form->findChild<TVarnelGrid *>(QStringLiteral("RankGrid"));
+        const QString gradeBefore = Label(*form, "Grade")->text();
+        QCOMPARE(gradeBefore, QStringLiteral("Nursery School - 0"));
+        QCOMPARE(rankGrid->Cells(0, 0), QStringLiteral("  0 Nursery School"));
+        QVERIFY(rankGrid->Cells(0, 6).endsWith(QStringLiteral("Master's in English")));
+
+        Type(*form, word);
+        QTest::mouseClick(form->findChild<QWidget *>(QStringLiteral("EnterBtn")), Qt::LeftButton);
+        QCOMPARE(grid->Cells(0, 0), word);
+        QCOMPARE(Label(*form, "WordCountLabel")->text(), QStringLiteral("1 words"));
+        const int score = LettrixScore::ScoreOf(word);
+        QCOMPARE(Label(*form, "Grade")->text(), QStringLiteral("Nursery School - %1").arg(score));
+        QCOMPARE(bar->Position(), score);
+        QVERIFY(!Label(*form, "Msg")->isVisibleTo(form.get()));
+
+        // The same word again is refused.
+        Type(*form, word);
+        Enter(*form);
+        QCOMPARE(Label(*form, "Msg")->text(), QStringLiteral("Word already found"));
+        form->FormDestroy();
+    }
+    auto form = ShowForm();
+    QCOMPARE(form->Letters(), letters);
+    QVERIFY(form->State().FoundWords.Contains(word));
+    auto *grid = form->findChild<TVarnelGrid *>(QStringLiteral("Grid"));
+    QCOMPARE(grid->Cells(0, 0), word);
+    QCOMPARE(Label(*form, "Grade")->text(), QStringLiteral("Nursery School - %1").arg(LettrixScore::ScoreOf(word)));
+    Type(*form, word);
+    Enter(*form);
+    QCOMPARE(Label(*form, "Msg")->text(), QStringLiteral("Word already found"));
+    form->FormDestroy();
+}
+
+void TestLettrixPlay::longLetterSetStartsANewSet()
+{
+    const QString folder = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Quillmoor/");
+    QFile file(folder + QStringLiteral("Options.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Options]\nLetters=tunogrwx\n[Game]\n1=grunt\n");
+    file.close();
+    // The settings file's own check takes the default set instead.
+    auto form = ShowForm();
+    QCOMPARE(form->Letters(), QStringLiteral("tunogrw"));
+    QCOMPARE(form->Key(1)->Letter, QStringLiteral("t"));
+    // Any other way in (the options window) draws a new set.
+    form->LanguageChange(QStringLiteral("tunogrwxy"));
+    QCOMPARE(CodePoints::Length(form->Letters()), 7);
+    QVERIFY(form->State().FoundWords.IsEmpty());
+    QVERIFY(form->State().AnswerWords.Count() >= 25);
+    QStringList shown;
+    for (int i = 1; i <= 7; ++i)
+        shown << form->Key(i)->Letter;
+    QCOMPARE(form->Key(1)->Letter, CodePoints::At(form->Letters(), 0));
+    shown.sort();
+    QStringList letters = CodePoints::Split(form->Letters());
+    letters.sort();
+    QCOMPARE(shown, letters);
+    form->FormDestroy();
+}
+
+QTEST_MAIN(TestLettrixPlay)
+#include "tst_lettrixplay.moc"

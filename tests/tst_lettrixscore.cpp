@@ -1,0 +1,157 @@
+// Lettrix scoring and the score history, without a window: word scores, the rank values,
+// the bar and the rank of a score, the stored percentage and the rows of History.
+
+#include "game/LettrixScore.h"
+#include "game/ScoreHistory.h"
+#include "platform/Database.h"
+#include "platform/WordList.h"
+
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestLettrixScore : public QObject {
+    Q_OBJECT
+private slots:
+    void scoreOf_data();
+    void scoreOf();
+    void sumScores();
+    void gradeOfMaxScore125();
+    void gradeEdges_data();
+    void gradeEdges();
+    void rankTitleAndRow();
+    void percentText_data();
+    void percentText();
+    void historyRowsAreNumberedAndReplaced();
+    void historyValuesAreStoredAsGiven();
+};
+
+void TestLettrixScore::scoreOf_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("score");
+    QTest::newRow("4 letters") << "tune" << 1;
+    QTest::newRow("5 letters") << "tunes" << 2;
+    QTest::newRow("6 letters") << "tuners" << 4;
+    QTest::newRow("7 letters, 6 distinct") << "tonnage" << 6;
+    QTest::newRow("8 letters, 5 distinct") << "untuning" << 8;
+    QTest::newRow("8 letters, 8 distinct") << "sturgeon" << 8;
+    QTest::newRow("Heptagram of 7") << "outgrew" << 13;
+    QTest::newRow("Heptagram of 8") << "OUTGROWN" << 15;
+    QTest::newRow("two-byte letters count once") << QStringLiteral("blåbær") << 4;
+}
+
+void TestLettrixScore::scoreOf()
+{
+    QFETCH(QString, word);
+    QFETCH(int, score);
+    QCOMPARE(LettrixScore::ScoreOf(word), score);
+}
+
+void TestLettrixScore::sumScores()
+{
+    WordList words(true);
+    for (const char *w : {"tune", "tunes", "outgrew"})
+        words.Add(QString::fromLatin1(w));
+    QCOMPARE(LettrixScore::SumScores(words), 1 + 2 + 13);
+    QCOMPARE(LettrixScore::SumScores(WordList(true)), 0);
+}
+
+void TestLettrixScore::gradeOfMaxScore125()
+{
+    const LettrixScore::Grade grade = LettrixScore::GradeOf(62, 125);
+    QCOMPARE(grade.RankValues, (std::array<int, 9>{0, 12, 25, 38, 50, 62, 75, 88, 100}));
+    QCOMPARE(grade.BarMax, 123);
+    QCOMPARE(grade.BarPosition, 62);
+    QCOMPARE(grade.ScoreRatio, 62.0 / 123.0);
+    QCOMPARE(grade.RankIndex, 5);
+}
+
+void TestLettrixScore::gradeEdges_data()
+{
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("maxScore");
+    QTest::addColumn<int>("barMax");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("rank");
+    QTest::newRow("nothing found") << 0 << 125 << 123 << 1 << 0;
+    QTest::newRow("above the bar") << 125 << 125 << 123 << 123 << 8;
+    QTest::newRow("total of 1: ratio against 1") << 1 << 1 << 0 << 1 << 8;
+    QTest::newRow("just below a tenth") << 12 << 125 << 123 << 12 << 0;
+    QTest::newRow("a tenth") << 13 << 125 << 123 << 13 << 1;
+}
+
+void TestLettrixScore::gradeEdges()
+{
+    QFETCH(int, score);
+    QFETCH(int, maxScore);
+    const LettrixScore::Grade grade = LettrixScore::GradeOf(score, maxScore);
+    QTEST(grade.BarMax, "barMax");
+    QTEST(grade.BarPosition, "position");
+    QTEST(grade.RankIndex, "rank");
+}
+
+void TestLettrixScore::rankTitleAndRow()
+{
+    QCOMPARE(LettrixScore::RankTitle(QStringLiteral("Master's in XXX"), QStringLiteral("English")),
+             QStringLiteral("Master's in English"));
+    QCOMPARE(LettrixScore::RankTitle(QStringLiteral("PhD"), QStringLiteral("English")), QStringLiteral("PhD"));
+    QCOMPARE(LettrixScore::RankRow(0, QStringLiteral("Nursery School")), QStringLiteral("  0 Nursery School"));
+    QCOMPARE(LettrixScore::RankRow(1000, QStringLiteral("PhD")), QStringLiteral("1000 PhD"));
+}
+
+void TestLettrixScore::percentText_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one per cent") << 0.01 << "  1.0";
+    QTest::newRow("half") << 62.0 / 123.0 << " 50.4";
+    QTest::newRow("above the bar") << 125.0 / 123.0 << "101.6";
+}
+
+void TestLettrixScore::percentText()
+{
+    QFETCH(double, ratio);
+    QTEST(LettrixScore::PercentText(ratio), "text");
+}
+
+void TestLettrixScore::historyRowsAreNumberedAndReplaced()
+{
+    QTemporaryDir dir;
+    Database db(dir.filePath(QStringLiteral("q.db")));
+    ScoreHistory history(db);
+    QCOMPARE(history.Save("tunogrw", "Ann", "English", " 10.0", "2026.01.02"), 1);
+    QCOMPARE(history.Save("abcdefg", "Ann", "English", " 20.0", "2026.01.02"), 2);
+    QCOMPARE(history.Save("tunogrw", "Ann", "English", " 30.5", "2026.01.03"), 1);
+    // Another player or language is a row of its own.
+    QCOMPARE(history.Save("tunogrw", "Bob", "English", "  5.0", "2026.01.03"), 3);
+    db.Commit();
+
+    QSqlQuery &rows = db.Open(QStringLiteral("Select ID, Player, Game, Score, Letters, Date, Lang from History order by ID"));
+    QStringList seen;
+    while (rows.next()) {
+        QStringList row;
+        for (int i = 0; i < 7; ++i)
+            row << rows.value(i).toString();
+        seen << row.join(u'|');
+    }
+    db.Close();
+    QCOMPARE(seen, QStringList({"1|Ann|1| 30.5|tunogrw|2026.01.03|English", "2|Ann|2| 20.0|abcdefg|2026.01.02|English",
+                                "3|Bob|3|  5.0|tunogrw|2026.01.03|English"}));
+}
+
+void TestLettrixScore::historyValuesAreStoredAsGiven()
+{
+    QTemporaryDir dir;
+    Database db(dir.filePath(QStringLiteral("q.db")));
+    ScoreHistory history(db);
+    const QString player = QStringLiteral("O\"Brien'); DROP TABLE History; --");
+    QCOMPARE(history.Save("tunogrw", player, "English", " 10.0", "2026.01.02"), 1);
+    QCOMPARE(history.Save("tunogrw", player, "English", " 12.0", "2026.01.02"), 1);
+    db.Commit();
+    QCOMPARE(db.Scalar(QStringLiteral("Select Player from History where ID=1")).toString(), player);
+    QCOMPARE(db.Scalar(QStringLiteral("Select count(*) from History")).toInt(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestLettrixScore)
+#include "tst_lettrixscore.moc"

@@ -64,6 +64,11 @@ public:
 public slots:
     void DonateBtnClick();
     void NewGameClick();
+    // The commands that open the smaller windows (SpellFormCommands.cpp).
+    void OptionsClick();
+    void HistoryClick();
+    void HelpClick();
+    void AnswersClick();
 
 protected:
     void showEvent(QShowEvent *event) override;

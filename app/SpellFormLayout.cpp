@@ -207,6 +207,10 @@ void TSpellForm::ConnectButtons()
         connect(donate, &TPanelButton::clicked, this, &TSpellForm::DonateBtnClick);
     for (TPanelButton *newGame : {NewGameBtn0, NewGameBtn1})
         connect(newGame, &TPanelButton::clicked, this, &TSpellForm::NewGameClick);
+    connect(AnswerBtn, &TPanelButton::clicked, this, &TSpellForm::AnswersClick);
+    connect(OptionsItem, &QAction::triggered, this, &TSpellForm::OptionsClick);
+    connect(HistoryItem, &QAction::triggered, this, &TSpellForm::HistoryClick);
+    connect(HelpItem, &QAction::triggered, this, &TSpellForm::HelpClick);
 }
 
 void TSpellForm::BuildQuintlePage()

@@ -68,7 +68,6 @@ void TAnswerForm::PlaceControls()
 
 void TAnswerForm::Execute()
 {
-    PlaceControls();
     FormShow();
     exec();
 }
@@ -83,12 +82,13 @@ void TAnswerForm::FormShow()
 void TAnswerForm::resizeEvent(QResizeEvent *event)
 {
     SmallWindow::resizeEvent(event);
-    PlaceControls();
     FormResize();
 }
 
 void TAnswerForm::FormResize()
 {
+    // A window not shown yet has not placed its controls for its size.
+    PlaceControls();
     FillGrid();
     Grid->SizeColumnsToText(true);
 }
@@ -99,7 +99,7 @@ void TAnswerForm::FillGrid()
     Grid->ClearCells();
     TotalWds->setText(QString::number(answers.Count()) + QLatin1Char(' ') + state_.Messages[qm_words]);
     const int fit = AnswerColumns::RowsThatFit(Grid->height(), Grid->DefaultRowHeight(), Grid->GridLineWidth());
-    const AnswerColumns layout = AnswerColumns::Arrange(answers.Count(), fit);
+    const AnswerColumns layout = AnswerColumns::Arrange(answers.Count(), fit, TColumnWidthArray::Size);
     Grid->SetColCount(layout.Columns);
     Grid->SetRowCount(layout.Rows);
     Grid->GridCanvas().Font = Grid->Font();

@@ -5,12 +5,19 @@
 
 #include <algorithm>
 
-AnswerColumns AnswerColumns::Arrange(int count, int rowsThatFit)
+AnswerColumns AnswerColumns::Arrange(int count, int rowsThatFit, int maxColumns)
 {
     AnswerColumns layout;
     count = std::max(0, count);
     rowsThatFit = std::max(1, rowsThatFit);
+    maxColumns = std::max(1, maxColumns);
     layout.Columns = count / rowsThatFit + 1;
+    if (layout.Columns > maxColumns) {
+        // A very low window: the columns grow longer and the grid scrolls instead.
+        layout.Columns = maxColumns;
+        layout.Rows = (count + maxColumns - 1) / maxColumns;
+        return layout;
+    }
     layout.Rows = count / layout.Columns + 1;
     return layout;
 }

@@ -13,8 +13,9 @@ struct AnswerColumns {
     int Rows = 1;
 
     // Balanced columns for count answers when rowsThatFit whole rows fit the grid's height:
-    // as few columns as needed, then as few rows as those columns need.
-    static AnswerColumns Arrange(int count, int rowsThatFit);
+    // as few columns as needed, then as few rows as those columns need. A grid that holds at
+    // most maxColumns columns gets longer columns instead of more of them.
+    static AnswerColumns Arrange(int count, int rowsThatFit, int maxColumns = 1 << 20);
     // Whole rows of the given height (plus the grid line) that fit a height; at least 1.
     static int RowsThatFit(int height, int rowHeight, int lineWidth);
 

@@ -7,6 +7,7 @@
 #include "platform/ErrorReportingApplication.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,8 +52,6 @@ QFrame *BottomOf(QWidget *page, TColor color, QLabel *label, TPanelButton *butto
     bottom->setFixedHeight(50);
     auto *row = new QHBoxLayout(bottom);
     row->setContentsMargins(20, 10, 20, 10);
-    // The same room on both sides keeps the note in the middle of the window.
-    row->addSpacing(147);
     row->addStretch(1);
     if (label)
         row->addWidget(label);
@@ -83,6 +82,9 @@ THistoryForm::THistoryForm(ProgramState &state, QWidget *parent)
     connect(DeleteSelectedRows, &QAction::triggered, this, &THistoryForm::DeleteSelectedRowsClick);
     connect(DeleteAllRows, &QAction::triggered, this, &THistoryForm::DeleteAllClick);
     outer->setMenuBar(MainMenu1);
+    // The window's face changes with the game; the menu and the tabs keep a face of their own
+    // so that their texts stay readable on the dark green.
+    Paint(MainMenu1, clBtnFace);
 
     Tab = new QTabBar(this);
     Tab->setObjectName(QStringLiteral("Tab"));
@@ -90,6 +92,8 @@ THistoryForm::THistoryForm(ProgramState &state, QWidget *parent)
     Tab->addTab(QString());
     Tab->setExpanding(false);
     Tab->setDrawBase(false);
+    Paint(Tab, clBtnFace);
+    Tab->setAutoFillBackground(false);
     connect(Tab, &QTabBar::currentChanged, this, [this] { TabChange(); });
     outer->addWidget(Tab);
 
@@ -145,6 +149,7 @@ TVarnelGrid *THistoryForm::MakeGrid(QWidget *parent, const QString &name, TColor
     grid->SetRangeSelect(RangeSelectMode::Multi);
     grid->SetScrollBars(ScrollBarsMode::AutoVertical);
     grid->Sortable = true;
+    grid->installEventFilter(this);
     grid->OnGetCellFormat = [this](TVarnelGrid &sender, int c, int r, TGridDrawState s, TFormatOptions &f) {
         HistoryGridGetCellFormat(sender, c, r, s, f);
     };
@@ -214,10 +219,13 @@ void THistoryForm::done(int result)
     SmallWindow::done(result);
 }
 
-void THistoryForm::resizeEvent(QResizeEvent *event)
+bool THistoryForm::eventFilter(QObject *watched, QEvent *event)
 {
-    SmallWindow::resizeEvent(event);
-    ShownGrid().SizeColumnsToText(false);
+    // The columns share the grid's width, so they are fitted again whenever the grid is
+    // resized with the window.
+    if (event->type() == QEvent::Resize && (watched == HistoryGrid || watched == HistoryGrid1))
+        static_cast<TVarnelGrid *>(watched)->SizeColumnsToText(false);
+    return SmallWindow::eventFilter(watched, event);
 }
 
 void THistoryForm::TabChange()

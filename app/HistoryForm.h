@@ -46,7 +46,7 @@ public:
 
 protected:
     void RetranslateUi() override;
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void done(int result) override;
 
 private:

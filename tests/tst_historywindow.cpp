@@ -120,6 +120,7 @@ private slots:
     void deletionOnMissingTableShowsMessage();
     void deletionBindsTheIds();
     void executeOpensOnActiveGameAndKeepsPlace();
+    void damagedDatabaseIsReported();
 };
 
 void TestHistoryWindow::scoresHighestFirst()
@@ -321,6 +322,28 @@ void TestHistoryWindow::executeOpensOnActiveGameAndKeepsPlace()
     QCOMPARE(shownTab, 1);
     QCOMPARE(f.state.HistScreen.right - f.state.HistScreen.left, 900);
     QCOMPARE(f.state.HistScreen.bottom - f.state.HistScreen.top, 340);
+}
+
+void TestHistoryWindow::damagedDatabaseIsReported()
+{
+    ProgramState state;
+    {
+        QFile file(DatabasePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(4096, 'x')); // not a database at all
+    }
+    state.Db = std::make_unique<Database>(DatabasePath());
+    THistoryForm form(state);
+    QString message;
+    ModalHook::AnswerMessageBox(&message);
+    form.FormShow();
+    QVERIFY2(message.contains(QStringLiteral("database")), qPrintable(message));
+    QVERIFY(form.LettrixPanel->isVisibleTo(&form));
+    QCOMPARE(form.HistoryGrid->Cells(0, 1), QString());
+    // The file is left as it was.
+    QFile file(DatabasePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray(4096, 'x'));
 }
 
 QTEST_MAIN(TestHistoryWindow)

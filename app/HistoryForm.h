@@ -1,10 +1,66 @@
 #pragma once
-// The history window: the stored scores of both games.
+// The history window: the stored results of both games, one tab per game, sorted by a click
+// on a column heading, with deletion of the selected rows or of every row of the shown game.
 
 #include "app/SmallWindow.h"
+#include "game/HistoryRecords.h"
+#include "platform/StringGrid.h"
+
+class QAction;
+class QLabel;
+class QMenuBar;
+class QTabBar;
+class TVarnelGrid;
+class TFormatOptions;
 
 class THistoryForm : public SmallWindow {
     Q_OBJECT
 public:
     THistoryForm(ProgramState &state, QWidget *parent = nullptr);
+
+    // Shows the results of the active game modally; the window's place is kept in HistScreen.
+    void Execute();
+
+    // The game of the shown tab and its grid.
+    HistoryGame ShownGame() const;
+    TVarnelGrid &ShownGrid() const;
+
+    void FormShow();
+    void FormClose();
+    void TabChange();
+    void FillHist();
+    void DeleteAllClick();
+    void DeleteSelectedRowsClick();
+    void ReturnClick();
+    // The IDs of the rows the player selected in the shown list.
+    QStringList SelectedIds() const;
+
+    QTabBar *Tab = nullptr;
+    QMenuBar *MainMenu1 = nullptr;
+    QAction *DeleteSelectedRows = nullptr;
+    QAction *DeleteAllRows = nullptr;
+    TVarnelGrid *HistoryGrid = nullptr;
+    TVarnelGrid *HistoryGrid1 = nullptr;
+    QFrame *LettrixPanel = nullptr;
+    QFrame *QuintlePanel = nullptr;
+
+protected:
+    void RetranslateUi() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void done(int result) override;
+
+private:
+    TVarnelGrid *MakeGrid(QWidget *parent, const QString &name, TColor color, TColor titleColor);
+    void FillGrid(TVarnelGrid &grid, HistoryGame game, const QString &currentKey);
+    void HistoryGridGetCellFormat(TVarnelGrid &sender, int ACol, int ARow, TGridDrawState AState,
+                                  TFormatOptions &format);
+    void HistoryGridHeaderClick(TVarnelGrid &sender, int index);
+    // Runs a database step; a failure is shown to the player and the list refilled.
+    template <typename Step> void Guarded(Step step);
+
+    QFrame *BottomPanel = nullptr;
+    QFrame *BottomPanel1 = nullptr;
+    QLabel *Label1 = nullptr;
+    TPanelButton *ReturnBtn1 = nullptr;
+    TPanelButton *ReturnBtn = nullptr;
 };

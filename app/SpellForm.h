@@ -102,6 +102,11 @@ public:
 public slots:
     void DonateBtnClick();
     void NewGameClick();
+    // The commands that open the smaller windows (SpellFormCommands.cpp).
+    void OptionsClick();
+    void HistoryClick();
+    void HelpClick();
+    void AnswersClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -137,9 +142,6 @@ private:
     void GridGetCellFormat(int ACol, int ARow, TFormatOptions &format);
     void RankGridGetCellFormat(int ARow, TFormatOptions &format);
     void GridMouseUp(int x, int y);
-    // Opens the definition of the word in the grid cell under the point
-    // (SpellFormLookUpSeam.cpp until the help window brings the lookup).
-    void LookUpWordAt(TVarnelGrid &grid, int x, int y);
     QString RankTitleAt(int index) const;
 
     // Letter keys.

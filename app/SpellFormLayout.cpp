@@ -259,6 +259,10 @@ void TSpellForm::ConnectButtons()
         connect(backspace, &TPanelButton::clicked, this, &TSpellForm::WordBackSpace);
     connect(ShuffleBtn, &TPanelButton::clicked, this, &TSpellForm::ShuffleBtnClick);
     QuintlePanel->installEventFilter(this);
+    connect(AnswerBtn, &TPanelButton::clicked, this, &TSpellForm::AnswersClick);
+    connect(OptionsItem, &QAction::triggered, this, &TSpellForm::OptionsClick);
+    connect(HistoryItem, &QAction::triggered, this, &TSpellForm::HistoryClick);
+    connect(HelpItem, &QAction::triggered, this, &TSpellForm::HelpClick);
 }
 
 void TSpellForm::BuildQuintlePage()

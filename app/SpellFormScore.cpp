@@ -3,6 +3,8 @@
 
 #include "app/SpellForm.h"
 
+#include "app/HelpForm.h"
+
 #include "controls/ALProgressBar.h"
 #include "controls/VarnelGrid.h"
 #include "game/LettrixScore.h"
@@ -92,5 +94,5 @@ void TSpellForm::RankGridGetCellFormat(int ARow, TFormatOptions &format)
 
 void TSpellForm::GridMouseUp(int x, int y)
 {
-    LookUpWordAt(*Grid, x, y);
+    ::LookUpWordAt(state_, *Grid, x, y);
 }

@@ -33,6 +33,7 @@ struct ProgramState {
     int Game = 0;                    // 0 Lettrix, 1 Guessly
     std::uint8_t LanguageNumber = 0; // 0 English … 6 Spanish
     QString HiddenWord;              // the hidden Guessly word
+    QString OptionLetters;           // the letters last confirmed in the options window
     int ClockStyle = 0;              // 0 digital, 1 analog, 2 no clock
     bool ShowSeconds = true;
     int Elapsed = 0;                 // seconds on the Lettrix clock, carried between runs

@@ -480,6 +480,10 @@
         <source>Delete All Rows</source>
         <translation>Slet alle rækker</translation>
     </message>
+    <message>
+        <source>There are no stored results of this game.</source>
+        <translation>Der er ingen gemte resultater for dette spil.</translation>
+    </message>
 </context>
 <context>
     <name>THelpForm</name>

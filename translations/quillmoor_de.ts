@@ -480,6 +480,10 @@
         <source>Delete All Rows</source>
         <translation>Alle Zeilen löschen</translation>
     </message>
+    <message>
+        <source>There are no stored results of this game.</source>
+        <translation>Für dieses Spiel sind keine Ergebnisse gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>THelpForm</name>

@@ -480,6 +480,10 @@
         <source>Delete All Rows</source>
         <translation>Delete All Rows</translation>
     </message>
+    <message>
+        <source>There are no stored results of this game.</source>
+        <translation>There are no stored results of this game.</translation>
+    </message>
 </context>
 <context>
     <name>THelpForm</name>

@@ -480,6 +480,10 @@
         <source>Delete All Rows</source>
         <translation>Eliminar todas las filas</translation>
     </message>
+    <message>
+        <source>There are no stored results of this game.</source>
+        <translation>No hay resultados guardados de este juego.</translation>
+    </message>
 </context>
 <context>
     <name>THelpForm</name>

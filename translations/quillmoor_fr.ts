@@ -480,6 +480,10 @@
         <source>Delete All Rows</source>
         <translation>Supprimer toutes les lignes</translation>
     </message>
+    <message>
+        <source>There are no stored results of this game.</source>
+        <translation>Aucun résultat n'est enregistré pour ce jeu.</translation>
+    </message>
 </context>
 <context>
     <name>THelpForm</name>

@@ -480,6 +480,10 @@
         <source>Delete All Rows</source>
         <translation>Elimina tutte le righe</translation>
     </message>
+    <message>
+        <source>There are no stored results of this game.</source>
+        <translation>Non ci sono risultati salvati per questo gioco.</translation>
+    </message>
 </context>
 <context>
     <name>THelpForm</name>

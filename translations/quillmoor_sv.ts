@@ -480,6 +480,10 @@
         <source>Delete All Rows</source>
         <translation>Ta bort alla rader</translation>
     </message>
+    <message>
+        <source>There are no stored results of this game.</source>
+        <translation>Det finns inga sparade resultat för det här spelet.</translation>
+    </message>
 </context>
 <context>
     <name>THelpForm</name>

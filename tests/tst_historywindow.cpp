@@ -1,0 +1,350 @@
+// The history window: the stored results of both games listed, sorted and deleted, on a
+// database file that is opened again to see what lasted.
+
+#include "ModalHook.h"
+#include "TestSupport.h"
+
+#include "app/HistoryForm.h"
+#include "controls/VarnelGrid.h"
+#include "game/HistoryRecords.h"
+#include "wordstore/WordTables.h"
+
+#include <QMenuBar>
+#include <QSqlQuery>
+#include <QTabBar>
+#include <QtTest>
+
+using ModalHook::WhenModal;
+
+namespace {
+
+QString DatabasePath()
+{
+    return QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/history-test.db");
+}
+
+// A Lettrix score row as the score keeping stores it: "%5.1f" percentages, all values bound.
+void AddScore(Database &db, int id, const QString &player, double percent, const QString &letters,
+              const QString &date = QStringLiteral("2026.01.02"), const QString &lang = QStringLiteral("English"))
+{
+    if (!TableExists(db, QStringLiteral("History")))
+        db.Execute(QStringLiteral("CREATE TABLE History (ID INT PRIMARY KEY,Player,Game,Score,Letters,Date,Lang);"));
+    db.Execute(QStringLiteral("Insert or Replace into History Values (?,?,?,?,?,?,?)"),
+               {QString::number(id), player, QString::number(id), QString::asprintf("%5.1f", percent), letters, date,
+                lang});
+    db.Commit();
+}
+
+// A finished Guessly game as the results keeping stores it: the next ID after the highest.
+int AddGuesslyResult(Database &db, const QString &player, const QString &word, const QString &turns,
+                     const QString &time)
+{
+    int id = 1;
+    if (TableExists(db, QStringLiteral("QuintleHistory")))
+        id = db.Scalar(QStringLiteral("Select ID from QuintleHistory ORDER BY ID Desc Limit 1")).toInt() + 1;
+    else
+        db.Execute(QStringLiteral("CREATE TABLE QuintleHistory (ID INT PRIMARY KEY,Player,Game,Score,Time,Date,Lang);"));
+    db.Execute(QStringLiteral("Insert or Replace into QuintleHistory Values (?,?,?,?,?,?,?)"),
+               {QString::number(id), player, word, turns, time, QStringLiteral("2026.01.02"),
+                QStringLiteral("English")});
+    db.Commit();
+    return id;
+}
+
+QStringList StoredIds(Database &db, const QString &table)
+{
+    QStringList ids;
+    QSqlQuery &q = db.Open(QStringLiteral("Select ID from %1 ORDER BY ID").arg(table));
+    while (q.next())
+        ids << q.value(0).toString();
+    db.Close();
+    return ids;
+}
+
+QStringList Column(const TVarnelGrid &grid, int col)
+{
+    QStringList texts;
+    for (int r = 1; r < grid.RowCount(); ++r)
+        texts << grid.Cells(col, r);
+    return texts;
+}
+
+QPoint CellCentre(const TVarnelGrid &grid, int col, int row)
+{
+    return grid.CellRect(col, row).center();
+}
+
+void ClickMenu(QMenuBar *bar, QAction *action)
+{
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+}
+
+struct Fixture {
+    ProgramState state;
+    std::unique_ptr<THistoryForm> form;
+
+    Fixture()
+    {
+        QFile::remove(DatabasePath());
+        state.Db = std::make_unique<Database>(DatabasePath());
+    }
+    void Open(int game)
+    {
+        state.Game = game;
+        form = std::make_unique<THistoryForm>(state);
+        form->FormShow();
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            qWarning("history window not exposed");
+    }
+    void Reopen()
+    {
+        form.reset();
+        state.Db = std::make_unique<Database>(DatabasePath());
+    }
+};
+
+} // namespace
+
+class TestHistoryWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { TestSupport::FreshDataHome(); }
+    void scoresHighestFirst();
+    void highlightFollowsItsRecord();
+    void numberHeadingSortsNumericallyAndReverses();
+    void guesslyListSelectsCurrentWord();
+    void deleteTwoRanges();
+    void deleteAnsweredNoKeepsRows();
+    void deleteAllThenNextResultIsOne();
+    void deletionOnMissingTableShowsMessage();
+    void deletionBindsTheIds();
+    void executeOpensOnActiveGameAndKeepsPlace();
+    void damagedDatabaseIsReported();
+};
+
+void TestHistoryWindow::scoresHighestFirst()
+{
+    Fixture f;
+    AddScore(*f.state.Db, 1, QStringLiteral("Ann"), 5.2, QStringLiteral("abcdefg"));
+    AddScore(*f.state.Db, 2, QStringLiteral("Ann"), 100.0, QStringLiteral("bcdefgh"));
+    AddScore(*f.state.Db, 3, QStringLiteral("Bo"), 45.3, QStringLiteral("cdefghi"));
+    f.Open(0);
+    const TVarnelGrid &grid = *f.form->HistoryGrid;
+    QVERIFY(f.form->LettrixPanel->isVisible());
+    QCOMPARE(grid.RowCount(), 4);
+    QCOMPARE(Column(grid, 2), (QStringList{"100.0%", " 45.3%", "  5.2%"}));
+    QCOMPARE(Column(grid, 0), (QStringList{"2", "3", "1"}));
+    QCOMPARE(grid.Column(2).Title.Caption, QStringLiteral("Score*"));
+    QCOMPARE(grid.Column(3).Title.Caption, QStringLiteral("Letters"));
+    // No letters chosen in the options: the top row is the current one, drawn yellow.
+    QCOMPARE(grid.Row(), 1);
+    TVarnelGrid &paint = *f.form->HistoryGrid;
+    paint.PrepareCell(1, 1, gdSelected);
+    QCOMPARE(paint.FormatOptions().BackColor, clYellow);
+    QCOMPARE(paint.FormatOptions().HorzAlign, haBlockLeft);
+    paint.PrepareCell(0, 2, {});
+    QCOMPARE(paint.FormatOptions().BackColor, clGradientInactiveCaption);
+    QCOMPARE(paint.FormatOptions().HorzAlign, haBlockRight);
+}
+
+void TestHistoryWindow::highlightFollowsItsRecord()
+{
+    Fixture f;
+    // Stored first, shown second after the sort by score.
+    AddScore(*f.state.Db, 1, QStringLiteral("Ann"), 45.3, QStringLiteral("rstlnea"));
+    AddScore(*f.state.Db, 2, QStringLiteral("Ann"), 100.0, QStringLiteral("bcdefgh"));
+    AddScore(*f.state.Db, 3, QStringLiteral("Ann"), 5.2, QStringLiteral("cdefghi"));
+    f.state.OptionLetters = QStringLiteral("rstlnea");
+    f.Open(0);
+    const TVarnelGrid &grid = *f.form->HistoryGrid;
+    QCOMPARE(grid.Row(), 2);
+    QCOMPARE(grid.Cells(3, grid.Row()), QStringLiteral("rstlnea"));
+    QVERIFY(grid.IsCellSelected(0, 2));
+    QVERIFY(!grid.IsCellSelected(0, 1));
+}
+
+void TestHistoryWindow::numberHeadingSortsNumericallyAndReverses()
+{
+    Fixture f;
+    for (int id = 1; id <= 12; ++id)
+        AddScore(*f.state.Db, id, QStringLiteral("Ann"), 10.0 + (id * 7) % 12, QStringLiteral("abcdef%1").arg(id));
+    f.Open(0);
+    TVarnelGrid &grid = *f.form->HistoryGrid;
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, 0, 0));
+    QCOMPARE(Column(grid, 0), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, 0, 0));
+    QCOMPARE(Column(grid, 0), (QStringList{"12", "11", "10", "9", "8", "7", "6", "5", "4", "3", "2", "1"}));
+}
+
+void TestHistoryWindow::guesslyListSelectsCurrentWord()
+{
+    Fixture f;
+    AddGuesslyResult(*f.state.Db, QStringLiteral("Ann"), QStringLiteral("crane"), QStringLiteral("N/A"),
+                     QStringLiteral("N/A"));
+    AddGuesslyResult(*f.state.Db, QStringLiteral("Ann"), QStringLiteral("slate"), QStringLiteral("4"),
+                     QStringLiteral("00:01:10"));
+    AddGuesslyResult(*f.state.Db, QStringLiteral("Bo"), QStringLiteral("pride"), QStringLiteral("2"),
+                     QStringLiteral("00:00:40"));
+    AddGuesslyResult(*f.state.Db, QStringLiteral("Bo"), QStringLiteral("flute"), QStringLiteral("6"),
+                     QStringLiteral("00:03:01"));
+    f.state.HiddenWord = QStringLiteral("slate");
+    f.Open(1);
+    QVERIFY(f.form->QuintlePanel->isVisible());
+    QVERIFY(!f.form->LettrixPanel->isVisible());
+    TVarnelGrid &grid = *f.form->HistoryGrid1;
+    QCOMPARE(Column(grid, 2), (QStringList{"pride", "slate", "flute", "crane"}));
+    QCOMPARE(Column(grid, 3), (QStringList{"2 - 00:00:40", "4 - 00:01:10", "6 - 00:03:01", "N/A - N/A"}));
+    QCOMPARE(grid.Column(3).Title.Caption, QStringLiteral("Turns - Time"));
+    QCOMPARE(grid.Row(), 2);
+    QVERIFY(grid.IsCellSelected(2, 2));
+    grid.PrepareCell(2, 2, gdSelected);
+    QCOMPARE(grid.FormatOptions().BackColor, clYellow);
+}
+
+void TestHistoryWindow::deleteTwoRanges()
+{
+    Fixture f;
+    for (int id = 1; id <= 10; ++id)
+        AddScore(*f.state.Db, id, QStringLiteral("Ann"), 100.0 - id, QStringLiteral("abcdef%1").arg(id));
+    f.Open(0);
+    TVarnelGrid &grid = *f.form->HistoryGrid;
+    QCOMPARE(Column(grid, 0), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    // Rows 2 to 4 with one drag, row 7 as a second range.
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, 1, 2));
+    QTest::mouseMove(grid.viewport(), CellCentre(grid, 1, 3));
+    QTest::mouseMove(grid.viewport(), CellCentre(grid, 1, 4));
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, 1, 4));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ControlModifier, CellCentre(grid, 1, 7));
+    QCOMPARE(f.form->SelectedIds(), (QStringList{"2", "3", "4", "7"}));
+
+    QString question;
+    ModalHook::AnswerMessageBox(&question, QMessageBox::Yes);
+    ClickMenu(f.form->MainMenu1, f.form->DeleteSelectedRows);
+    QCOMPARE(question, QStringLiteral("Delete the rows highlighted in yellow"));
+    QCOMPARE(Column(grid, 0), (QStringList{"1", "5", "6", "8", "9", "10"}));
+
+    f.Reopen();
+    QCOMPARE(StoredIds(*f.state.Db, QStringLiteral("History")), (QStringList{"1", "5", "6", "8", "9", "10"}));
+}
+
+void TestHistoryWindow::deleteAnsweredNoKeepsRows()
+{
+    Fixture f;
+    for (int id = 1; id <= 3; ++id)
+        AddScore(*f.state.Db, id, QStringLiteral("Ann"), 50.0 + id, QStringLiteral("abcdef%1").arg(id));
+    f.Open(0);
+    ModalHook::AnswerMessageBox(nullptr, QMessageBox::No);
+    ClickMenu(f.form->MainMenu1, f.form->DeleteSelectedRows);
+    ModalHook::AnswerMessageBox(nullptr, QMessageBox::No);
+    ClickMenu(f.form->MainMenu1, f.form->DeleteAllRows);
+    QCOMPARE(f.form->HistoryGrid->RowCount(), 4);
+    f.Reopen();
+    QCOMPARE(StoredIds(*f.state.Db, QStringLiteral("History")), (QStringList{"1", "2", "3"}));
+}
+
+void TestHistoryWindow::deleteAllThenNextResultIsOne()
+{
+    Fixture f;
+    for (int i = 0; i < 3; ++i)
+        AddGuesslyResult(*f.state.Db, QStringLiteral("Ann"), QStringLiteral("slate"), QStringLiteral("3"),
+                         QStringLiteral("00:00:5%1").arg(i));
+    f.Open(1);
+    QCOMPARE(f.form->HistoryGrid1->RowCount(), 4);
+    QString question;
+    ModalHook::AnswerMessageBox(&question, QMessageBox::Yes);
+    ClickMenu(f.form->MainMenu1, f.form->DeleteAllRows);
+    QCOMPARE(question, QStringLiteral("Delete all rows"));
+    QCOMPARE(f.form->HistoryGrid1->Cells(0, 1), QString());
+
+    f.Reopen();
+    QVERIFY(StoredIds(*f.state.Db, QStringLiteral("QuintleHistory")).isEmpty());
+    QCOMPARE(AddGuesslyResult(*f.state.Db, QStringLiteral("Ann"), QStringLiteral("pride"), QStringLiteral("2"),
+                              QStringLiteral("00:00:30")),
+             1);
+}
+
+void TestHistoryWindow::deletionOnMissingTableShowsMessage()
+{
+    Fixture f;
+    AddScore(*f.state.Db, 1, QStringLiteral("Ann"), 50.0, QStringLiteral("abcdefg"));
+    f.Open(1); // Guessly: no game finished yet, so its table does not exist
+    QVERIFY(f.form->QuintlePanel->isVisible());
+    for (QAction *item : {f.form->DeleteSelectedRows, f.form->DeleteAllRows}) {
+        QString message;
+        ModalHook::AnswerMessageBox(&message);
+        ClickMenu(f.form->MainMenu1, item);
+        QCOMPARE(message, QStringLiteral("There are no stored results of this game."));
+    }
+    QVERIFY(!TableExists(*f.state.Db, QStringLiteral("QuintleHistory")));
+}
+
+void TestHistoryWindow::deletionBindsTheIds()
+{
+    Fixture f;
+    AddScore(*f.state.Db, 41, QStringLiteral("Ann"), 50.0, QStringLiteral("abcdefg"));
+    AddScore(*f.state.Db, 42, QStringLiteral("Ann"), 60.0, QStringLiteral("bcdefgh"));
+    QStringList statements;
+    f.state.Db->SetObserver([&](const QString &sql) { statements << sql; });
+    // A cell text that is no number never reaches the database.
+    QCOMPARE(HistoryRecords::DeleteIds(*f.state.Db, HistoryGame::Lettrix, {"41", "42) or (1=1", ""}), 1);
+    f.state.Db->SetObserver({});
+    for (const QString &sql : statements)
+        QVERIFY2(!sql.contains(QStringLiteral("41")) && !sql.contains(QStringLiteral("1=1")), qPrintable(sql));
+    QVERIFY(statements.contains(QStringLiteral("COMMIT")));
+    f.Reopen();
+    QCOMPARE(StoredIds(*f.state.Db, QStringLiteral("History")), QStringList{"42"});
+}
+
+void TestHistoryWindow::executeOpensOnActiveGameAndKeepsPlace()
+{
+    Fixture f;
+    AddScore(*f.state.Db, 1, QStringLiteral("Ann"), 50.0, QStringLiteral("abcdefg"));
+    AddGuesslyResult(*f.state.Db, QStringLiteral("Ann"), QStringLiteral("slate"), QStringLiteral("3"),
+                     QStringLiteral("00:00:50"));
+    f.state.Game = 1;
+    f.state.HistScreen = TRect{40, 50, 40 + 800, 50 + 320};
+    THistoryForm form(f.state);
+    int shownTab = -1;
+    WhenModal([&](QWidget *modal) {
+        auto *window = qobject_cast<THistoryForm *>(modal);
+        QVERIFY(window);
+        shownTab = window->Tab->currentIndex();
+        QCOMPARE(window->size(), QSize(800, 320));
+        // The other tab shows the other game's list.
+        window->Tab->setCurrentIndex(0);
+        QVERIFY(window->LettrixPanel->isVisible());
+        QCOMPARE(window->HistoryGrid->Cells(3, 1), QStringLiteral("abcdefg"));
+        window->resize(900, 340);
+        window->ReturnClick();
+    });
+    form.Execute();
+    QCOMPARE(shownTab, 1);
+    QCOMPARE(f.state.HistScreen.right - f.state.HistScreen.left, 900);
+    QCOMPARE(f.state.HistScreen.bottom - f.state.HistScreen.top, 340);
+}
+
+void TestHistoryWindow::damagedDatabaseIsReported()
+{
+    ProgramState state;
+    {
+        QFile file(DatabasePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(4096, 'x')); // not a database at all
+    }
+    state.Db = std::make_unique<Database>(DatabasePath());
+    THistoryForm form(state);
+    QString message;
+    ModalHook::AnswerMessageBox(&message);
+    form.FormShow();
+    QVERIFY2(message.contains(QStringLiteral("database")), qPrintable(message));
+    QVERIFY(form.LettrixPanel->isVisibleTo(&form));
+    QCOMPARE(form.HistoryGrid->Cells(0, 1), QString());
+    // The file is left as it was.
+    QFile file(DatabasePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray(4096, 'x'));
+}
+
+QTEST_MAIN(TestHistoryWindow)
+#include "tst_historywindow.moc"

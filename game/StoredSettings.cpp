@@ -31,8 +31,11 @@ void StoredSettings::Read(const tMyINIFile &file)
     Game = file.ReadInteger(s, QStringLiteral("Game"), 0);
     Language = file.ReadInteger(s, QStringLiteral("Language"), 0);
     Letters = file.ReadString(s, QStringLiteral("Letters"), DefaultLetters);
-    if (!Letters.isEmpty() && !IsUsableLetterSet(Letters))
-        Letters = DefaultLetters;
+    // Letters that are not seven different letters (a hand-edited file) cannot be played:
+    // no letters make the game draw a new set, and the words found with them go too.
+    const bool unusableLetters = !Letters.isEmpty() && !IsUsableLetterSet(Letters);
+    if (unusableLetters)
+        Letters.clear();
     TheGuessly = file.ReadString(s, QStringLiteral("TheGuessly"), QStringLiteral("TESTS"));
     ClockStyle = file.ReadInteger(s, QStringLiteral("ClockStyle"), 0);
     if (ClockStyle < 0 || ClockStyle > 2)
@@ -44,6 +47,8 @@ void StoredSettings::Read(const tMyINIFile &file)
     MainScreen = file.ReadRect(s, QStringLiteral("MainScreen"), DefaultMainScreen);
     HistScreen = file.ReadRect(s, QStringLiteral("HistScreen"), DefaultHistScreen);
     file.ReadStringList(GameSection, FoundWords);
+    if (unusableLetters)
+        FoundWords.Clear();
 }
 
 void StoredSettings::Write(tMyINIFile &file) const

@@ -86,8 +86,14 @@ QString IniFile::ReadString(const QString &section, const QString &key, const QS
     return line ? line->value : defaultValue;
 }
 
-void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
+void IniFile::WriteString(const QString &section, const QString &key, const QString &rawValue)
 {
+    // A value lives on one line: a line break in it (a name pasted with one) would end the
+    // value there and make the rest a line of its own, a section header even. Line breaks
+    // are dropped, so what is read back is the value without them.
+    QString value = rawValue;
+    value.remove(QLatin1Char('\r'));
+    value.remove(QLatin1Char('\n'));
     if (sections_.empty())
         sections_.push_back(Section{});
     Section *s = FindSection(section);

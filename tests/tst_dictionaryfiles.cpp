@@ -22,11 +22,17 @@ class TestDictionaryFiles : public QObject {
     Q_OBJECT
 
 private slots:
+    // Some cases work in a folder of their own; every case starts where the test started.
+    void initTestCase() { startFolder_ = QDir::currentPath(); }
+    void cleanup() { QDir::setCurrent(startFolder_); }
     void resolves_data();
     void resolves();
     void everyLanguageOfTheTableResolvesOnThisSystem_data();
     void everyLanguageOfTheTableResolvesOnThisSystem();
     void workingFolderComesFirst();
+
+private:
+    QString startFolder_;
 };
 
 void TestDictionaryFiles::resolves_data()

@@ -42,6 +42,8 @@ private slots:
     void sectionsKeepOrderAndOtherSectionsKeepTheirBytes();
     void failedWriteReportsAndKeepsTheOldFile();
     void defaultsOfAFirstRun();
+    void lineBreaksInValuesNeverReachTheFile();
+    void unusableLettersTakeTheFoundWordsWithThem();
     void storedValues_data();
     void storedValues();
     void showSeconds_data();
@@ -191,10 +193,8 @@ void TestSettings::storedValues_data()
         << QByteArray("Game=5\nLanguage=99") << "xx" << 5 << 99 << "tunogrw" << 0 << 0;
     QTest::newRow("not numbers") << QByteArray("Game=one\nLanguage=1.5\nElapsed=12s") << "xx" << 0 << 0 << "tunogrw"
                                  << 0 << 0;
-    QTest::newRow("twelve letters fall back") << QByteArray("Letters=abcdefghijkl") << "xx" << 0 << 0 << "tunogrw"
-                                              << 0 << 0;
-    QTest::newRow("repeated letters fall back") << QByteArray("Letters=aabbccd") << "xx" << 0 << 0 << "tunogrw" << 0
-                                                << 0;
+    QTest::newRow("twelve letters are no set") << QByteArray("Letters=abcdefghijkl") << "xx" << 0 << 0 << "" << 0 << 0;
+    QTest::newRow("repeated letters are no set") << QByteArray("Letters=aabbccd") << "xx" << 0 << 0 << "" << 0 << 0;
     QTest::newRow("non-ASCII letters kept") << QByteArray("Letters=æøåbcde") << "xx" << 0 << 0 << "æøåbcde" << 0 << 0;
     QTest::newRow("unknown clock style") << QByteArray("ClockStyle=7\nElapsed=-5") << "xx" << 0 << 0 << "tunogrw" << 0
                                          << 0;
@@ -251,6 +251,40 @@ void TestSettings::gameSectionRoundTripInListOrder()
     StoredSettings in;
     in.Read(tMyINIFile(path));
     QCOMPARE(in.FoundWords.Items(), out.FoundWords.Items());
+}
+
+void TestSettings::lineBreaksInValuesNeverReachTheFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Options.ini"));
+    StoredSettings out;
+    out.Player = QStringLiteral("Bob\n[Game]\r\nLanguage=3");
+    out.Game = 1;
+    out.Language = 2;
+    out.FoundWords.Add(QStringLiteral("trout\n99=junk"));
+    {
+        tMyINIFile file(path);
+        out.Write(file);
+        QVERIFY(file.UpdateFile());
+    }
+    StoredSettings in;
+    in.Read(tMyINIFile(path));
+    QCOMPARE(in.Player, QStringLiteral("Bob[Game]Language=3"));
+    QCOMPARE(in.Game, 1);
+    QCOMPARE(in.Language, 2);
+    QCOMPARE(in.FoundWords.Items(), QStringList {QStringLiteral("trout99=junk")});
+}
+
+void TestSettings::unusableLettersTakeTheFoundWordsWithThem()
+{
+    QTemporaryDir dir;
+    StoredSettings s;
+    s.Read(tMyINIFile(WriteFile(dir, "[Options]\nLetters=aabbccd\n[Game]\n1=\n2=abba\n")));
+    QCOMPARE(s.Letters, QString());
+    QVERIFY(s.FoundWords.IsEmpty());
+    StoredSettings good;
+    good.Read(tMyINIFile(WriteFile(dir, "[Options]\nLetters=hauswer\n[Game]\n1=haus\n")));
+    QCOMPARE(good.FoundWords.Items(), QStringList {QStringLiteral("haus")});
 }
 
 void TestSettings::writeErasesBothSectionsAndKeepsOthers()

@@ -2,12 +2,15 @@
 // The main window: both games on one tab strip, the menu, and the program's life cycle
 // (creation, first show, destruction). Owns the program state that every window shares.
 
+#include "game/GuessMarking.h"
 #include "game/LettrixLetters.h"
 #include "game/ProgramState.h"
+#include "platform/ColorValues.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -16,10 +19,13 @@ class QIcon;
 class QLabel;
 class QMenu;
 class QTabBar;
+class QTimer;
 class QWidget;
 
 class TALProgressBar;
 class TPanelButton;
+class TVarnelGrid;
+class TFormatOptions;
 class StopWatchClock;
 class TQMForm;
 class THistoryForm;
@@ -61,6 +67,12 @@ public:
     bool IsGermanLanguage() const { return IsGerman; }
     const std::array<QString, 9> &Ranks() const { return RankTitles; }
 
+    // Starts a Guessly game: empty board, a new hidden word, every letter unused, clock at 0.
+    void StartNewQuintleGame();
+    // Where a click on a board letter sends the row's word until the help window's
+    // definition lookup is wired in; unset, the click looks nothing up.
+    std::function<void(const QString &word)> OnQuintleLookUp;
+
 public slots:
     void DonateBtnClick();
     void NewGameClick();
@@ -82,6 +94,28 @@ private:
     static QIcon FlagIcon(int languageNumber);
     LetterSetContext LetterContext();
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // The Guessly board (SpellFormQuintle.cpp): letters, guesses and their marks.
+    void CompleteQuintlePage();
+    void SetupQuintleClock();
+    void AddLet(const QString &letter);
+    void WordEnter();
+    void QuintleBackSpace();
+    void EnterBtn1Click();
+    bool MarkGuess(const QString &guess);
+    void SetupUsedGrid();
+    void UsedGridGetCellFormat(int ACol, int ARow, TFormatOptions &format);
+    void UsedGridMouseUp(int x, int y);
+    void QuintleClick(QObject *sender);
+    void LookUpQuintleWord(const QString &word);
+    void Timer2Timer();
+    // The end of a Guessly game (SpellFormQuintleEnd.cpp): stored, ranked and announced.
+    void FinishQuintleGame();
+    void Timer3Timer();
+    void SetTitleColor(TColor color);
+    // Temporary key route of the Guessly tab (SpellFormQuintleKeys.cpp); goes when the main
+    // window's key dispatch serves both games.
+    void InstallQuintleKeys();
 
     // Life cycle (SpellFormLifecycle.cpp).
     void FormCreate();
@@ -134,12 +168,24 @@ private:
     QFrame *Block = nullptr;
     std::array<QFrame *, 6> QuintleRows{};
     // Board letter panels by [position 0..4][row 0..5].
-    std::array<std::array<QFrame *, 6>, 5> QuintleBoard{};
+    std::array<std::array<QLabel *, 6>, 5> QuintleBoard{};
     StopWatchClock *Clock1 = nullptr;
     TPanelButton *DonateBtn1 = nullptr;
     TPanelButton *NewGameBtn1 = nullptr;
     TPanelButton *EnterBtn1 = nullptr;
     TPanelButton *BackspaceBtn1 = nullptr;
-    QWidget *UsedGrid = nullptr;
+    TVarnelGrid *UsedGrid = nullptr;
     QLabel *BadWord = nullptr;
+    QTimer *Timer2 = nullptr;
+    QTimer *Timer3 = nullptr;
+
+    // The Guessly game.
+    int QuintleColumn = 0;  // letters in the current row; the place of the next one
+    int QuintleRow = 0;     // the current row, 0 at the top
+    int QuintleCount = 0;   // words in the five-letter table when the game started
+    bool QuintleSolved = false;
+    bool QuintleOver = false; // the game has ended; the board waits for a new game
+    KeyStateArray KeyStates{};
+    TColor TitleColor = clBlack;
+    int Clock1Indent = 0;   // the clock's offset from the New Game button's left edge
 };

@@ -153,6 +153,8 @@ void TSpellForm::NewGameClick()
         state_.FoundWords.Clear();
         LanguageChange(QString());
         StartNewGame();
+    } else {
+        StartNewQuintleGame();
     }
 }
 

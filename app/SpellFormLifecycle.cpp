@@ -148,6 +148,8 @@ void TSpellForm::TabChange()
         state_.Game = Tab->currentIndex();
     LettrixPanel->setVisible(state_.Game == 0);
     QuintlePanel->setVisible(state_.Game == 1);
+    if (state_.Game == 1 && shown_)
+        NewGameClick();
 }
 
 void TSpellForm::DonateBtnClick()

@@ -86,9 +86,11 @@ void TSpellForm::CompleteQuintlePage()
             letter->installEventFilter(clicks);
 
     Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(3000);
     connect(Timer2, &QTimer::timeout, this, &TSpellForm::Timer2Timer);
     Timer3 = new QTimer(this);
+    Timer3->setObjectName(QStringLiteral("Timer3"));
     Timer3->setInterval(1000);
     connect(Timer3, &QTimer::timeout, this, &TSpellForm::Timer3Timer);
 
@@ -249,6 +251,7 @@ void TSpellForm::SetupUsedGrid()
         }
     // Room for every row and the lines between them, so the last row is not cut off.
     UsedGrid->setFixedHeight(shape.rows * (UsedGrid->DefaultRowHeight() + UsedGrid->GridLineWidth()));
+    BadWord->move(BadWord->x(), UsedGrid->geometry().bottom() + 6);
     UsedGrid->Invalidate();
 }
 

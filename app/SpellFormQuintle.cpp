@@ -217,6 +217,8 @@ void TSpellForm::WordEnter()
     }
 
     QuintleSolved = MarkGuess(word);
+    // The alphabet shows the marks already behind the message that ends a game.
+    UsedGrid->Invalidate();
     if (QuintleRow == 5 || QuintleSolved) {
         FinishQuintleGame();
     } else {
@@ -249,8 +251,7 @@ void TSpellForm::SetupUsedGrid()
             const int index = row * shape.cols + col;
             UsedGrid->SetCells(col, row, index < n ? alphabet.At(index) : QStringLiteral(" "));
         }
-    // Room for every row and the lines between them, so the last row is not cut off.
-    UsedGrid->setFixedHeight(shape.rows * (UsedGrid->DefaultRowHeight() + UsedGrid->GridLineWidth()));
+    UsedGrid->setFixedHeight(shape.rows * UsedGrid->DefaultRowHeight());
     BadWord->move(BadWord->x(), UsedGrid->geometry().bottom() + 6);
     UsedGrid->Invalidate();
 }

@@ -367,7 +367,6 @@ void TestGuessly::alphabetOfThirtyLetters()
 {
     auto form = GuesslyForm();
     WordList &alphabet = form->State().AlphabetLetters;
-    const QString saved = alphabet.Items().join(QString());
     alphabet.Clear();
     for (const QChar c : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜÅ"))
         alphabet.Add(QString(c));
@@ -381,10 +380,9 @@ void TestGuessly::alphabetOfThirtyLetters()
         grid.PrepareCell(col, 2, {});
         QCOMPARE(grid.FormatOptions().BackColor, clWhite);
     }
-    QVERIFY(grid.height() >= 3 * grid.DefaultRowHeight());
-    // The whole alphabet is on screen.
-    QVERIFY(grid.CellRect(10, 2).bottom() < grid.viewport()->height());
-    QVERIFY(!saved.isEmpty());
+    // The grid ends where its last row ends: nothing cut off, no strip of an empty row.
+    const QRect last = grid.CellRect(10, 2);
+    QCOMPARE(grid.viewport()->height(), last.top() + last.height());
 }
 
 void TestGuessly::germanNounTypedInCapitals()
@@ -401,7 +399,8 @@ void TestGuessly::germanNounTypedInCapitals()
     QCOMPARE(grid.ColCount() * grid.RowCount() > letters, true);
     QCOMPARE(grid.RowCount(), UsedGridShape(letters).rows);
     QVERIFY(grid.RowCount() >= 4);
-    QVERIFY(grid.CellRect(0, grid.RowCount() - 1).bottom() < grid.viewport()->height());
+    const QRect last = grid.CellRect(0, grid.RowCount() - 1);
+    QCOMPARE(grid.viewport()->height(), last.top() + last.height());
     QVERIFY(CellOf(grid, QStringLiteral("ß")).x() >= 0);
     // The notice of a refused word sits below the alphabet, whatever its height.
     QVERIFY(form->findChild<QLabel *>(QStringLiteral("BadWord"))->y() >= grid.geometry().bottom());

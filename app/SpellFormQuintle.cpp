@@ -266,6 +266,8 @@ void TSpellForm::UsedGridGetCellFormat(int ACol, int ARow, TFormatOptions &forma
 
 void TSpellForm::UsedGridMouseUp(int x, int y)
 {
+    // The alphabet is a keyboard of its own; it keeps no current cell to outline.
+    UsedGrid->clearFocus();
     const QPoint cell = UsedGrid->MouseToCell(QPoint(x, y));
     if (cell.x() < 0 || cell.y() < 0)
         return;

@@ -2,13 +2,16 @@
 // The main window: both games on one tab strip, the menu, and the program's life cycle
 // (creation, first show, destruction). Owns the program state that every window shares.
 
+#include "game/GuessMarking.h"
 #include "game/LettrixLetters.h"
 #include "game/ProgramState.h"
 #include "platform/Colors.h"
+#include "platform/ColorValues.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -99,6 +102,12 @@ public:
     bool IsGermanLanguage() const { return IsGerman; }
     const std::array<QString, 9> &Ranks() const { return RankTitles; }
 
+    // Starts a Guessly game: empty board, a new hidden word, every letter unused, clock at 0.
+    void StartNewQuintleGame();
+    // Where a click on a board letter sends the row's word until the help window's
+    // definition lookup is wired in; unset, the click looks nothing up.
+    std::function<void(const QString &word)> OnQuintleLookUp;
+
 public slots:
     void DonateBtnClick();
     void NewGameClick();
@@ -133,10 +142,6 @@ private:
     bool KeyPreview(QObject *watched, QEvent *event);
     friend class KeyPreviewFilter;
 
-    // The Guessly board's actions on typed keys (SpellFormQuintleSeams.cpp).
-    void AddLet(const QString &letter);
-    void WordEnter();
-    void QuintleBackSpace();
 
     // Score.
     void GridGetCellFormat(int ACol, int ARow, TFormatOptions &format);
@@ -146,9 +151,6 @@ private:
 
     // Letter keys.
     void CreateKeys();
-    // Seven keys hold at most seven letters; a longer set (a hand-edited settings file)
-    // cannot be played.
-    static bool LetterSetFitsKeys(const QString &letters);
     void ShuffleKeys();
     void LayoutKeys(int step);
     void ShuffleBtnClick();
@@ -156,6 +158,24 @@ private:
     void LettrixPanelMouseUp();
     void LettrixPanelResize();
     void FormPaint(QPainter &painter);
+    // The Guessly board (SpellFormQuintle.cpp): letters, guesses and their marks.
+    void CompleteQuintlePage();
+    void SetupQuintleClock();
+    void AddLet(const QString &letter);
+    void WordEnter();
+    void QuintleBackSpace();
+    void EnterBtn1Click();
+    bool MarkGuess(const QString &guess);
+    void SetupUsedGrid();
+    void UsedGridGetCellFormat(int ACol, int ARow, TFormatOptions &format);
+    void UsedGridMouseUp(int x, int y);
+    void QuintleClick(QObject *sender);
+    void LookUpQuintleWord(const QString &word);
+    void Timer2Timer();
+    // The end of a Guessly game (SpellFormQuintleEnd.cpp): stored, ranked and announced.
+    void FinishQuintleGame();
+    void Timer3Timer();
+    void SetTitleColor(TColor color);
 
     // Life cycle (SpellFormLifecycle.cpp).
     void FormCreate();
@@ -219,12 +239,24 @@ private:
     QFrame *Block = nullptr;
     std::array<QFrame *, 6> QuintleRows{};
     // Board letter panels by [position 0..4][row 0..5].
-    std::array<std::array<QFrame *, 6>, 5> QuintleBoard{};
+    std::array<std::array<QLabel *, 6>, 5> QuintleBoard{};
     StopWatchClock *Clock1 = nullptr;
     TPanelButton *DonateBtn1 = nullptr;
     TPanelButton *NewGameBtn1 = nullptr;
     TPanelButton *EnterBtn1 = nullptr;
     TPanelButton *BackspaceBtn1 = nullptr;
-    QWidget *UsedGrid = nullptr;
+    TVarnelGrid *UsedGrid = nullptr;
     QLabel *BadWord = nullptr;
+    QTimer *Timer2 = nullptr;
+    QTimer *Timer3 = nullptr;
+
+    // The Guessly game.
+    int QuintleColumn = 0;  // letters in the current row; the place of the next one
+    int QuintleRow = 0;     // the current row, 0 at the top
+    int QuintleCount = 0;   // words in the five-letter table when the game started
+    bool QuintleSolved = false;
+    bool QuintleOver = false; // the game has ended; the board waits for a new game
+    KeyStateArray KeyStates{};
+    TColor TitleColor = clBlack;
+    int Clock1Indent = 0;   // the clock's offset from the New Game button's left edge
 };

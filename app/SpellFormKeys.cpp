@@ -84,6 +84,8 @@ void TSpellForm::QuintleKey(const QString &key)
         WordEnter();
     else if (!upper.isEmpty() && state_.AlphabetLetters.Contains(upper))
         AddLet(upper);
+    else if (!key.isEmpty() && state_.AlphabetLetters.Contains(key)) // the sharp s has no single capital
+        AddLet(key);
     else
         QApplication::beep();
 }

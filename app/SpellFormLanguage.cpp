@@ -51,7 +51,7 @@ void TSpellForm::LanguageClick(int number)
 void TSpellForm::LanguageChange(const QString &letters)
 {
     std::optional<BusyCursor> busy(std::in_place);
-    QString letterSet = LetterSetFitsKeys(letters) ? letters : QString();
+    QString letterSet = letters;
 
     state_.Interface.SwitchTo(QStringLiteral("en"), state_.Messages);
     // A number no menu item has (only a hand-edited settings file holds one) is English, and
@@ -100,6 +100,13 @@ void TSpellForm::LanguageChange(const QString &letters)
     state_.AlphabetLetters.Clear();
     for (const QString &character : CodePoints::Split(state_.AlphabetText))
         state_.AlphabetLetters.Add(AlphabetLetter(character));
+    // Letters that cannot be played in this language (a hand-edited settings file, more than
+    // seven letters from anywhere) make way for a new set, and the words found with them go.
+    if (!letterSet.isEmpty() && !LettrixLetters::IsLetterSetOf(Letters_, state_.AlphabetText)) {
+        letterSet.clear();
+        Letters_.clear();
+        state_.FoundWords.Clear();
+    }
 
     state_.BannedWords.Clear();
     state_.BannedWords.SetSorted(false);
@@ -159,5 +166,7 @@ void TSpellForm::NewGameClick()
         state_.FoundWords.Clear();
         LanguageChange(QString());
         StartNewGame();
+    } else {
+        StartNewQuintleGame();
     }
 }

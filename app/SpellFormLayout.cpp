@@ -78,21 +78,6 @@ QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &caption, 
     return label;
 }
 
-// Stand-in for a control whose own class is not in the layout yet: a framed, coloured box
-// with its caption, at the control's place and size.
-QWidget *MakeStandIn(QWidget *parent, const QString &name, const QString &caption, const QRect &place,
-                     TColor color, TColor text = clWhite)
-{
-    auto *box = new QLabel(caption, parent);
-    box->setObjectName(name);
-    box->setAlignment(Qt::AlignCenter);
-    box->setFrameShape(QFrame::Box);
-    box->setFont(PixelFont(QStringLiteral("Segoe UI"), 13, true));
-    Paint(box, color, text);
-    box->setGeometry(place);
-    return box;
-}
-
 // A button as every window of the game has them: 30 pixels high, rounded, with a white bold
 // caption on the given colour.
 TPanelButton *MakeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &place,
@@ -280,17 +265,21 @@ void TSpellForm::BuildQuintlePage()
         QuintleRows[std::size_t(row)]->setGeometry(0, row * 66, 370, 66);
         QuintleRows[std::size_t(row)]->setFont(PixelFont(QStringLiteral("Arial"), 32, true));
         for (int position = 0; position < 5; ++position) {
-            auto *letter = new QFrame(QuintleRows[std::size_t(row)]);
+            auto *letter = new QLabel(QuintleRows[std::size_t(row)]);
             letter->setObjectName(QStringLiteral("w%1%2").arg(rowLetters.at(row)).arg(position + 1));
             letter->setFrameStyle(QFrame::Panel | QFrame::Raised);
             letter->setLineWidth(5);
+            letter->setAlignment(Qt::AlignCenter);
+            letter->setTextFormat(Qt::PlainText);
             letter->setGeometry(position * 74, 0, 74, 66);
+            Paint(letter, clBtnFace);
             QuintleBoard[std::size_t(position)][std::size_t(row)] = letter;
         }
     }
 
-    UsedGrid = MakeStandIn(QuintlePanel, QStringLiteral("UsedGrid"), QString(), QRect(120, 482, 370, 78), clWhite,
-                           clBlack);
+    UsedGrid = new TVarnelGrid(QuintlePanel);
+    UsedGrid->setObjectName(QStringLiteral("UsedGrid"));
+    UsedGrid->setGeometry(120, 482, 370, 78);
     BadWord = MakeLabel(QuintlePanel, QStringLiteral("BadWord"), QStringLiteral("Word not accepted"),
                         PixelFont(QStringLiteral("Segoe UI"), 19, true, true), clRed);
     BadWord->setGeometry(120, 566, 370, 28);
@@ -302,6 +291,7 @@ void TSpellForm::BuildQuintlePage()
     Clock1 = MakeClock(QuintlePanel, QStringLiteral("Clock1"), QRect(616, 205, 136, 30), ClockDisplayMode::Digital);
     EnterBtn1 = MakeButton(QuintlePanel, QStringLiteral("EnterBtn1"), QStringLiteral("Enter"), QRect(616, 300, 136, 30), clGreen);
     BackspaceBtn1 = MakeButton(QuintlePanel, QStringLiteral("BackspaceBtn1"), QStringLiteral("Backspace"), QRect(616, 345, 136, 30), clGreen);
+    CompleteQuintlePage();
 }
 
 void TSpellForm::PlacePages()
@@ -332,7 +322,7 @@ void TSpellForm::PlacePages()
     Label1->setGeometry(0, 6, w, 64);
     const int right = w - 24 - 136;
     for (QWidget *button : std::initializer_list<QWidget *>{DonateBtn1, NewGameBtn1, Clock1, EnterBtn1, BackspaceBtn1})
-        button->move(right, button->y());
+        button->move(right + (button == Clock1 ? Clock1Indent : 0), button->y());
     Block->move(std::max(8, (right - 370) / 2), Block->y());
     UsedGrid->move(Block->x(), UsedGrid->y());
     BadWord->move(Block->x(), BadWord->y());

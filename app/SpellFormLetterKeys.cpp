@@ -41,11 +41,6 @@ void TSpellForm::CreateKeys()
     Keys[0]->KeyColor = qRgba(255, 255, 0, 255);
 }
 
-bool TSpellForm::LetterSetFitsKeys(const QString &letters)
-{
-    return CodePoints::Length(letters) <= int(std::tuple_size_v<decltype(Keys)>);
-}
-
 void TSpellForm::ShuffleLetters(int rounds)
 {
     const QStringList letters = CodePoints::Split(Letters_);

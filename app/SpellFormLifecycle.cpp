@@ -158,6 +158,8 @@ void TSpellForm::TabChange()
     QuintlePanel->setVisible(state_.Game == 1);
     if (state_.Game == 0 && shown_)
         StartNewGame();
+    else if (state_.Game == 1 && shown_)
+        NewGameClick();
 }
 
 void TSpellForm::DonateBtnClick()

@@ -54,6 +54,17 @@ QString LettrixLetters::CentreFirst(const QString &letters, int position)
     return result;
 }
 
+bool LettrixLetters::IsLetterSetOf(const QString &letters, const QString &alphabet)
+{
+    const QStringList each = CodePoints::Split(letters);
+    if (each.size() != 7 || CodePoints::Length(DistinctLetters(letters)) != 7)
+        return false;
+    const QStringList known = CodePoints::Split(alphabet);
+    return std::all_of(each.cbegin(), each.cend(), [&known](const QString &letter) {
+        return known.contains(letter) || known.contains(letter.toLower());
+    });
+}
+
 QString LettrixLetters::DistinctLetters(const QString &word)
 {
     QString result;

@@ -37,6 +37,9 @@ public:
 
     // The letter at the 1-based position followed by the other letters in their order.
     static QString CentreFirst(const QString &letters, int position);
+    // Whether the letters can be played in a language: seven different letters, each of the
+    // language's alphabet (its lower-case letters; a German noun's capital counts as its letter).
+    static bool IsLetterSetOf(const QString &letters, const QString &alphabet);
     // The different characters of a word in the order they first appear.
     static QString DistinctLetters(const QString &word);
 

@@ -64,6 +64,7 @@ private slots:
     void dictionaryFilesAreFoundIgnoringCase();
     void firstStartImportsEnglishAndDrawsANewSet();
     void storedLettersStayWhenTheTableExists();
+    void storedLettersOfAnotherLanguageMakeWayForANewSet();
     void switchingToGermanFromTheMenu();
     void danishLettersAreUpperCased();
     void missingDictionaryGivesOneMessageAndStaysUsable();
@@ -123,6 +124,23 @@ void TestLanguageChange::storedLettersStayWhenTheTableExists()
     auto form = MakeForm();
     Show(*form);
     QCOMPARE(form->Letters(), QStringLiteral("tunogrw"));
+}
+
+void TestLanguageChange::storedLettersOfAnotherLanguageMakeWayForANewSet()
+{
+    // Seven different letters, but not English ones: they cannot make an English word.
+    WriteOptions("[Options]\nLetters=tunogrw\n");
+    {
+        auto form = MakeForm();
+        Show(*form); // imports English
+    }
+    WriteOptions("[Options]\nLetters=æøåbcde\n[Game]\n1=æble\n");
+    auto form = MakeForm();
+    Show(*form);
+    QCOMPARE(form->Letters().size(), 7);
+    QVERIFY(form->Letters() != QStringLiteral("æøåbcde"));
+    QVERIFY(form->State().FoundWords.IsEmpty());
+    QVERIFY(form->State().AnswerWords.Count() >= 25);
 }
 
 void TestLanguageChange::switchingToGermanFromTheMenu()

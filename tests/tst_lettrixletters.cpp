@@ -64,6 +64,8 @@ struct Fixture {
 class TestLettrixLetters : public QObject {
     Q_OBJECT
 private slots:
+    void isLetterSetOf_data();
+    void isLetterSetOf();
     void centreFirst_data();
     void centreFirst();
     void answerListKeepsWordsOfTheLettersOnly();
@@ -76,6 +78,31 @@ private slots:
     void singleSevenLetterWordIsAlwaysDrawn();
     void realEnglishLetterSets();
 };
+
+void TestLettrixLetters::isLetterSetOf_data()
+{
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QString>("alphabet");
+    QTest::addColumn<bool>("playable");
+    const QString english = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    const QString danish = english + QStringLiteral("æøå");
+    QTest::newRow("seven English letters") << "tunogrw" << english << true;
+    QTest::newRow("six letters") << "tunogr" << english << false;
+    QTest::newRow("eight letters") << "tunogrwx" << english << false;
+    QTest::newRow("a letter twice") << "tunogrt" << english << false;
+    QTest::newRow("Danish letters in English") << "æøåbcde" << english << false;
+    QTest::newRow("Danish letters in Danish") << "æøåbcde" << danish << true;
+    QTest::newRow("a German noun's capital") << "egnulNi" << english + QStringLiteral("äöüß") << true;
+    QTest::newRow("a digit") << "tunogr1" << english << false;
+    QTest::newRow("nothing") << "" << english << false;
+}
+
+void TestLettrixLetters::isLetterSetOf()
+{
+    QFETCH(QString, letters);
+    QFETCH(QString, alphabet);
+    QTEST(LettrixLetters::IsLetterSetOf(letters, alphabet), "playable");
+}
 
 void TestLettrixLetters::centreFirst_data()
 {

@@ -366,12 +366,7 @@ void TestLettrixPlay::longLetterSetStartsANewSet()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[Options]\nLetters=tunogrwx\n[Game]\n1=grunt\n");
     file.close();
-    // The settings file's own check takes the default set instead.
     auto form = ShowForm();
-    QCOMPARE(form->Letters(), QStringLiteral("tunogrw"));
-    QCOMPARE(form->Key(1)->Letter, QStringLiteral("t"));
-    // Any other way in (the options window) draws a new set.
-    form->LanguageChange(QStringLiteral("tunogrwxy"));
     QCOMPARE(CodePoints::Length(form->Letters()), 7);
     QVERIFY(form->State().FoundWords.IsEmpty());
     QVERIFY(form->State().AnswerWords.Count() >= 25);

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include "app/SpellForm.h"
+#include "platform/CodePoints.h"
 #include "platform/UserName.h"
 
 #include <QFile>
@@ -186,7 +187,8 @@ void TestSpellForm::handEditedFileStartsOnScreen()
     {
         auto form = ShowSpellForm();
         QCOMPARE(form->pos(), QPoint(557, 158));
-        QCOMPARE(form->Letters(), QStringLiteral("tunogrw"));
+        // Twelve letters are no set: a new one is drawn.
+        QCOMPARE(CodePoints::Length(form->Letters()), 7);
         QCOMPARE(form->State().ClockStyle, 0);
         form->FormDestroy();
     }

@@ -1,0 +1,65 @@
+#include "game/QuintleHistory.h"
+
+#include "game/qmconst.h"
+#include "controls/varnel.h"
+#include "platform/CodePoints.h"
+#include "platform/Database.h"
+#include "wordstore/WordTables.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+
+int QuintleHistory::NextId()
+{
+    if (!TableExists(db_, QStringLiteral("QuintleHistory"))) {
+        db_.Execute(QStringLiteral("CREATE TABLE QuintleHistory (ID INT PRIMARY KEY,Player,Game,Score,Time,Date,Lang);"));
+        return 1;
+    }
+    // An empty table gives no row, which counts as 0.
+    const QVariant last = db_.Scalar(QStringLiteral("Select ID from QuintleHistory ORDER BY ID Desc Limit 1"));
+    return last.toInt() + 1;
+}
+
+void QuintleHistory::Store(int id, const QuintleResult &result)
+{
+    db_.Execute(QStringLiteral("Insert or Replace into QuintleHistory Values (?,?,?,?,?,?,?);"),
+                {id, result.Player, result.Game, result.Score, result.Time, result.Date, result.Lang});
+    db_.Commit();
+}
+
+int QuintleHistory::FasterCount(const QString &time)
+{
+    return db_
+        .Scalar(QStringLiteral("Select Count(*) as Rank from QuintleHistory where (Time<>?) and Time < ?;"),
+                {NotApplicable, time})
+        .toInt();
+}
+
+QString QuintleHistory::TimeText(qint64 milliseconds)
+{
+    const qint64 seconds = std::clamp<qint64>(milliseconds / 1000, 0, 99 * 3600 + 59 * 60 + 59);
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString QuintleHistory::DateText(const QDate &date)
+{
+    return date.toString(QStringLiteral("yyyy.MM.dd"));
+}
+
+QString QuintleHistory::RankMessage(int rank, int id, const MessageTexts &messages)
+{
+    if (rank == 0)
+        return messages[qm_wow];
+    if (rank >= 1 && rank <= 4 && id >= 4)
+        return varnel::ReplaceAll(messages[qm_congrat], QStringLiteral("XXX"), QString::number(rank));
+    return messages[qm_correct];
+}
+
+QString QuintleHistory::LostMessage(const QString &hiddenWord, const MessageTexts &messages)
+{
+    return QStringLiteral(":( ") + messages[qm_lose] + u' ' + CodePoints::Upper(hiddenWord);
+}

@@ -179,7 +179,13 @@ private:
 
     // Life cycle (SpellFormLifecycle.cpp).
     void FormCreate();
+    // The stored settings and the window's size, as the window is first shown.
+    void ReadSettings();
+    // Once the window is on screen and painted: its place, the language and the stored game.
+    bool FirstExpose(QObject *watched, QEvent *event);
     void FormShow();
+    // Runs a step of the start; a failure is shown to the player and the start goes on.
+    bool ReportFailure(const std::function<void()> &step);
 
     ProgramState state_;
     QString Letters_;

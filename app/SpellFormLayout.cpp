@@ -370,6 +370,8 @@ void TSpellForm::changeEvent(QEvent *event)
 
 bool TSpellForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (FirstExpose(watched, event))
+        return true;
     if (watched == Page && event->type() == QEvent::Resize) {
         PlacePages();
     } else if (watched == KeyLayer && event->type() == QEvent::Paint) {

@@ -43,9 +43,11 @@ void TSpellForm::CreateKeys()
 
 void TSpellForm::ShuffleLetters(int rounds)
 {
+    // Without a letter set (none was found, or the database failed) the keys stay blank and
+    // are not drawn.
     const QStringList letters = CodePoints::Split(Letters_);
-    for (int i = 0; i < std::min<int>(int(letters.size()), int(Keys.size())); ++i)
-        Keys[std::size_t(i)]->Letter = letters.at(i);
+    for (int i = 0; i < int(Keys.size()); ++i)
+        Keys[std::size_t(i)]->Letter = i < letters.size() ? letters.at(i) : QString();
     for (int step = rounds; step >= 0; --step) {
         ShuffleKeys();
         LayoutKeys(step);
@@ -89,7 +91,7 @@ void TSpellForm::LettrixPanelMouseDown(int x, int y)
     PressedKey = 0;
     const int clientY = y + LettrixPanel->y();
     for (int i = 1; i <= int(Keys.size()); ++i) {
-        if (Keys[std::size_t(i - 1)]->Hits(x, clientY)) {
+        if (!Keys[std::size_t(i - 1)]->Letter.isEmpty() && Keys[std::size_t(i - 1)]->Hits(x, clientY)) {
             PressedKey = i;
             break;
         }
@@ -129,5 +131,6 @@ void TSpellForm::FormPaint(QPainter &painter)
         return;
     const QColor background = Colors::ToQColor(clActiveCaption);
     for (const TWordKey *key : Keys)
-        key->Paint(painter, background);
+        if (!key->Letter.isEmpty())
+            key->Paint(painter, background);
 }

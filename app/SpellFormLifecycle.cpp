@@ -8,6 +8,7 @@
 #include "controls/FormBounds.h"
 #include "controls/MyUtils.h"
 #include "platform/AppPaths.h"
+#include "platform/ErrorReportingApplication.h"
 #include "platform/StopWatchClock.h"
 
 #include <QDateTime>
@@ -16,7 +17,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTabBar>
+#include <QWindow>
+
+#include <functional>
 
 namespace {
 
@@ -70,10 +75,25 @@ void TSpellForm::showEvent(QShowEvent *event)
     if (shown_)
         return;
     shown_ = true;
-    FormShow();
+    ReadSettings();
+    // The rest of the first show waits until the window is on screen: its place can only be
+    // set once the window manager has framed it, and the player should see the window while
+    // a dictionary is imported.
+    windowHandle()->installEventFilter(this);
 }
 
-void TSpellForm::FormShow()
+bool TSpellForm::FirstExpose(QObject *watched, QEvent *event)
+{
+    if (watched != windowHandle() || event->type() != QEvent::Expose || !windowHandle()->isExposed())
+        return false;
+    windowHandle()->removeEventFilter(this);
+    // The window paints itself first, then the long work begins.
+    static_cast<QObject *>(windowHandle())->event(event);
+    FormShow();
+    return true;
+}
+
+void TSpellForm::ReadSettings()
 {
     StopSearch = false;
     NewWord->setText(QString());
@@ -103,14 +123,47 @@ void TSpellForm::FormShow()
     if (state_.Player == QStringLiteral("xx"))
         state_.Player = MyUtils::GetWindowsUserName();
 
+    // The size now, so the window appears at it; the place once it is framed (FormShow).
+    const TRect &bounds = state_.MainScreen;
+    resize(std::max(0, bounds.right - bounds.left), std::max(0, bounds.bottom - bounds.top));
+}
+
+void TSpellForm::FormShow()
+{
     MyUtils::SetFormBounds(state_.MainScreen, *this);
     if (!IsOnSomeScreen(frameGeometry()))
         MyUtils::SetFormBounds(StoredSettings::DefaultMainScreen, *this);
+    repaint();
 
-    LanguageChange(Letters_);
+    // Whatever fails on the way (a damaged database), the player is told, and the window is
+    // left whole: the stored tab's page, and the keys laid out at the window's size.
+    const bool languageReady = ReportFailure([this] { LanguageChange(Letters_); });
+    {
+        const QSignalBlocker quiet(Tab);
+        Tab->setCurrentIndex(state_.Game);
+    }
+    // After a failed switch the game would only fail the same way again.
+    if (languageReady)
+        ReportFailure([this] { TabChange(); });
+    state_.Game = std::max(0, Tab->currentIndex());
+    LettrixPanel->setVisible(state_.Game == 0);
+    QuintlePanel->setVisible(state_.Game == 1);
+    ShuffleLetters(0);
+}
 
-    Tab->setCurrentIndex(state_.Game);
-    TabChange();
+bool TSpellForm::ReportFailure(const std::function<void()> &step)
+{
+    try {
+        step();
+        return true;
+    } catch (...) {
+        const QString message = ErrorReportingApplication::DescribeCurrentException();
+        if (auto *app = qobject_cast<ErrorReportingApplication *>(QCoreApplication::instance()))
+            app->Report(message);
+        else
+            QMessageBox::critical(this, QStringLiteral("Quillmoor"), message);
+        return false;
+    }
 }
 
 void TSpellForm::FormDestroy()

@@ -4,12 +4,14 @@
 #include "TestSupport.h"
 
 #include "app/SpellForm.h"
+#include "app/WordKey.h"
 #include "platform/Database.h"
 #include "platform/ErrorReportingApplication.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QTabBar>
 #include <QtTest>
 
 class TestErrorHandler : public QObject {
@@ -18,6 +20,8 @@ private slots:
     void databaseErrorInAHandlerReachesTheMessageBox();
     void otherErrorsAreReportedToo();
     void damagedDatabaseIsReportedAndKeptAsItWas();
+    void damagedDatabaseLeavesTheWindowWhole_data();
+    void damagedDatabaseLeavesTheWindowWhole();
 };
 
 void TestErrorHandler::databaseErrorInAHandlerReachesTheMessageBox()
@@ -99,6 +103,43 @@ void TestErrorHandler::damagedDatabaseIsReportedAndKeptAsItWas()
     QVERIFY(db.open(QIODevice::ReadOnly));
     QCOMPARE(db.readAll(), junk);
     QVERIFY(QFile::exists(folder + QStringLiteral("/Options.ini")));
+}
+
+void TestErrorHandler::damagedDatabaseLeavesTheWindowWhole_data()
+{
+    QTest::addColumn<int>("game");
+    QTest::newRow("Lettrix") << 0;
+    QTest::newRow("Guessly") << 1;
+}
+
+void TestErrorHandler::damagedDatabaseLeavesTheWindowWhole()
+{
+    QFETCH(int, game);
+    const QString folder = TestSupport::FreshDataHome() + QStringLiteral("/Quillmoor");
+    QDir().mkpath(folder);
+    {
+        QFile db(folder + QStringLiteral("/Quillmoor.db"));
+        QVERIFY(db.open(QIODevice::WriteOnly));
+        db.write(QByteArray(4096, 'q'));
+        QFile options(folder + QStringLiteral("/Options.ini"));
+        QVERIFY(options.open(QIODevice::WriteOnly));
+        options.write(QStringLiteral("[Options]\nGame=%1\nLetters=tunogrw\nMainScreen=100,100,905,900\n").arg(game).toUtf8());
+    }
+    TestSupport::MessageBoxWatcher boxes;
+    TSpellForm form;
+    form.State().Interface.SetFolder(QStringLiteral(QUILLMOOR_LANGUAGE_DIR));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    // The stored tab shows its own page.
+    QCOMPARE(form.findChild<QTabBar *>(QStringLiteral("Tab"))->currentIndex(), game);
+    QCOMPARE(form.findChild<QWidget *>(QStringLiteral("LettrixPanel"))->isVisible(), game == 0);
+    QCOMPARE(form.findChild<QWidget *>(QStringLiteral("QuintlePanel"))->isVisible(), game == 1);
+    // The keys hold the stored letters and sit at the window's size, not where they were made.
+    QCOMPARE(form.height(), 800);
+    QCOMPARE(form.Key(1)->Letter, QStringLiteral("t"));
+    QCOMPARE(form.Key(1)->y(), 800 - 275);
+    form.FormDestroy();
 }
 
 int main(int argc, char **argv)

@@ -184,6 +184,8 @@ private:
     // Once the window is on screen and painted: its place, the language and the stored game.
     bool FirstExpose(QObject *watched, QEvent *event);
     void FormShow();
+    // Keeps Game equal to the selected tab and shows that game's page.
+    void ShowGamePage();
     // Runs a step of the start; a failure is shown to the player and the start goes on.
     bool ReportFailure(const std::function<void()> &step);
 

@@ -14,6 +14,7 @@
 #include "wordstore/WordTables.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -43,6 +44,10 @@ LetterSetContext TSpellForm::LetterContext()
 
 void TSpellForm::LanguageClick(int number)
 {
+    // The menu leaves the screen and what it covered is drawn again before the switch keeps
+    // the window busy: the window system hears of the closed menu, and its answer is handled.
+    QGuiApplication::sync();
+    repaint();
     state_.LanguageNumber = std::uint8_t(number & 0xFF);
     LanguageChange(QString());
     NewGameClick();

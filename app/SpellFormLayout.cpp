@@ -9,6 +9,7 @@
 #include "controls/MyUtils.h"
 #include "controls/PanelButton.h"
 #include "controls/VarnelGrid.h"
+#include "app/MenuBarStyle.h"
 #include "app/WordKey.h"
 #include "platform/Colors.h"
 #include "platform/StopWatchClock.h"
@@ -134,6 +135,10 @@ void TSpellForm::BuildLayout()
 void TSpellForm::BuildMenu()
 {
     QMenuBar *bar = menuBar();
+    // The Language menu shows its flag beside its name.
+    auto *style = new MenuBarStyle(QApplication::style()->name());
+    style->setParent(bar);
+    bar->setStyle(style);
     OptionsItem = bar->addAction(QStringLiteral("Options"));
     OptionsItem->setObjectName(QStringLiteral("Options"));
     LanguageMenu = bar->addMenu(QStringLiteral("Language"));
@@ -143,7 +148,8 @@ void TSpellForm::BuildMenu()
         LanguageItems[i] = LanguageMenu->addAction(FlagIcon(int(i)), QString::fromLatin1(names[i]));
         LanguageItems[i]->setObjectName(QString::fromLatin1(names[i]));
         LanguageItems[i]->setCheckable(true);
-        connect(LanguageItems[i], &QAction::triggered, this, [this, i] { LanguageClick(int(i)); });
+        // Queued, so that the menu is gone from the screen before the switch takes its time.
+        connect(LanguageItems[i], &QAction::triggered, this, [this, i] { LanguageClick(int(i)); }, Qt::QueuedConnection);
     }
     LanguageMenu->setIcon(FlagIcon(0));
     HistoryItem = bar->addAction(QStringLiteral("History"));

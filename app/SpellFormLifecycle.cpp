@@ -133,22 +133,27 @@ void TSpellForm::FormShow()
     MyUtils::SetFormBounds(state_.MainScreen, *this);
     if (!IsOnSomeScreen(frameGeometry()))
         MyUtils::SetFormBounds(StoredSettings::DefaultMainScreen, *this);
-    repaint();
-
-    // Whatever fails on the way (a damaged database), the player is told, and the window is
-    // left whole: the stored tab's page, and the keys laid out at the window's size.
-    const bool languageReady = ReportFailure([this] { LanguageChange(Letters_); });
     {
         const QSignalBlocker quiet(Tab);
         Tab->setCurrentIndex(state_.Game);
     }
+    ShowGamePage();
+    repaint();
+
+    // Whatever fails on the way (a damaged database), the player is told, and the window is
+    // left whole: the stored tab's page, and the keys laid out at the window's size.
     // After a failed switch the game would only fail the same way again.
-    if (languageReady)
+    if (ReportFailure([this] { LanguageChange(Letters_); }))
         ReportFailure([this] { TabChange(); });
+    ShowGamePage();
+    ShuffleLetters(0);
+}
+
+void TSpellForm::ShowGamePage()
+{
     state_.Game = std::max(0, Tab->currentIndex());
     LettrixPanel->setVisible(state_.Game == 0);
     QuintlePanel->setVisible(state_.Game == 1);
-    ShuffleLetters(0);
 }
 
 bool TSpellForm::ReportFailure(const std::function<void()> &step)

@@ -390,6 +390,8 @@ void TestGuessly::germanNounTypedInCapitals()
     auto form = GuesslyForm();
     TestSupport::MessageBoxWatcher boxes;
     form->menuBar()->findChild<QAction *>(QStringLiteral("German"))->trigger();
+    // The menu hands the switch on once it has closed.
+    QCoreApplication::processEvents();
     QVERIFY(form->IsGermanLanguage());
     QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'|')));
     // The German word list brings 35 letters (loan words add accents): four rows of nine.

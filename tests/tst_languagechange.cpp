@@ -154,6 +154,7 @@ void TestLanguageChange::switchingToGermanFromTheMenu()
     auto *german = form->menuBar()->findChild<QAction *>(QStringLiteral("German"));
     QVERIFY(german);
     german->trigger();
+    QCoreApplication::processEvents(); // the menu hands the switch on once it has closed
     // Every open window follows the new language.
     QTRY_VERIFY(options.windowTitle() != QStringLiteral("Quillmoor Options"));
     QCOMPARE(options.windowTitle(), QCoreApplication::translate("TQMForm", "Quillmoor Options"));
@@ -177,6 +178,8 @@ void TestLanguageChange::switchingToGermanFromTheMenu()
 
     // And back: English texts return with the English catalogue.
     form->menuBar()->findChild<QAction *>(QStringLiteral("English"))->trigger();
+    // The menu hands the switch on once it has closed.
+    QCoreApplication::processEvents();
     QCOMPARE(state.LanguageName, QStringLiteral("English"));
     QCOMPARE(state.Messages[qm_nogood], QStringLiteral("Word not accepted"));
 }

@@ -66,8 +66,15 @@ public:
     // after the other windows are gone and before this one is.
     void FormDestroy();
 
-    // Game tab selection: keeps Game equal to the tab strip's index and shows its page.
+    // Game tabs (SpellFormTabs.cpp). TabChange keeps Game equal to the tab strip's index,
+    // shows its page and starts (Guessly) or resumes (Lettrix) its game.
     void TabChange();
+    // Puts the active game's clock at the stored seconds (0 for Guessly), in the chosen
+    // style, held until the first word is submitted.
+    void SetupClock();
+    // Re-places the active page's controls for the window's size.
+    void FormResize();
+    StopWatchClock *ActiveClock() const { return CurrentClock; }
     // Switches interface, speller, word tables, alphabet and banned words to the current
     // language; a non-empty letter set is kept, an empty one makes it draw a new set.
     void LanguageChange(const QString &letters);
@@ -104,9 +111,6 @@ public:
 
     // Starts a Guessly game: empty board, a new hidden word, every letter unused, clock at 0.
     void StartNewQuintleGame();
-    // Where a click on a board letter sends the row's word until the help window's
-    // definition lookup is wired in; unset, the click looks nothing up.
-    std::function<void(const QString &word)> OnQuintleLookUp;
 
 public slots:
     void DonateBtnClick();
@@ -160,7 +164,6 @@ private:
     void FormPaint(QPainter &painter);
     // The Guessly board (SpellFormQuintle.cpp): letters, guesses and their marks.
     void CompleteQuintlePage();
-    void SetupQuintleClock();
     void AddLet(const QString &letter);
     void WordEnter();
     void QuintleBackSpace();
@@ -267,4 +270,8 @@ private:
     KeyStateArray KeyStates{};
     TColor TitleColor = clBlack;
     int Clock1Indent = 0;   // the clock's offset from the New Game button's left edge
+
+    // The game tabs.
+    StopWatchClock *CurrentClock = nullptr; // the clock of the active tab
+    QWidget *ClockAnchor = nullptr;         // the active tab's New Game button; the clock lines up with it
 };

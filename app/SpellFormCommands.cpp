@@ -6,6 +6,7 @@
 #include "app/HelpForm.h"
 #include "app/HistoryForm.h"
 #include "app/OptionsForm.h"
+#include "controls/VarnelGrid.h"
 
 void TSpellForm::OptionsClick()
 {
@@ -15,17 +16,21 @@ void TSpellForm::OptionsClick()
     if (!outcome.Confirmed)
         return;
     if (outcome.RestartGame) {
-        // New letters or another player: the Lettrix game starts afresh on the letters.
+        // New letters or another player: the active tab's game starts afresh; on the
+        // Lettrix tab that builds the answer list of the letters and zeroes its time.
         Letters_ = outcome.Letters;
         state_.FoundWords.Clear();
         TabChange();
-        if (state_.Game == 0)
-            StartNewGame();
     }
+    // A new clock style or seconds choice shows at once.
+    SetupClock();
+    ShowGrade();
 }
 
 void TSpellForm::HistoryClick()
 {
+    // The list shows the current Lettrix score as it stands now.
+    SaveScore();
     if (HistoryForm)
         HistoryForm->Execute();
 }
@@ -41,4 +46,8 @@ void TSpellForm::AnswersClick()
     if (state_.Game != 0 || !AnswerForm)
         return;
     AnswerForm->Execute();
+    FillGrid();
+    MeasuringBold = true;
+    Grid->SizeColumnsToText(false);
+    MeasuringBold = false;
 }

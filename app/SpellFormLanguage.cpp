@@ -163,15 +163,5 @@ void TSpellForm::StartNewGame()
     FillGrid();
     SaveScore();
     ShuffleLetters(0);
-}
-
-void TSpellForm::NewGameClick()
-{
-    if (state_.Game == 0) {
-        state_.FoundWords.Clear();
-        LanguageChange(QString());
-        StartNewGame();
-    } else {
-        StartNewQuintleGame();
-    }
+    SetupClock();
 }

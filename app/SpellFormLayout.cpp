@@ -329,9 +329,7 @@ void TSpellForm::PlacePages()
     const int right = w - 24 - 136;
     for (QWidget *button : std::initializer_list<QWidget *>{DonateBtn1, NewGameBtn1, Clock1, EnterBtn1, BackspaceBtn1})
         button->move(right + (button == Clock1 ? Clock1Indent : 0), button->y());
-    Block->move(std::max(8, (right - 370) / 2), Block->y());
-    UsedGrid->move(Block->x(), UsedGrid->y());
-    BadWord->move(Block->x(), BadWord->y());
+    FormResize();
 }
 
 QIcon TSpellForm::FlagIcon(int languageNumber)

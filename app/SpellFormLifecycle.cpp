@@ -208,18 +208,6 @@ void TSpellForm::FormDestroy()
     state_.Db.reset();
 }
 
-void TSpellForm::TabChange()
-{
-    if (Tab->currentIndex() >= 0)
-        state_.Game = Tab->currentIndex();
-    LettrixPanel->setVisible(state_.Game == 0);
-    QuintlePanel->setVisible(state_.Game == 1);
-    if (state_.Game == 0 && shown_)
-        StartNewGame();
-    else if (state_.Game == 1 && shown_)
-        NewGameClick();
-}
-
 void TSpellForm::DonateBtnClick()
 {
     const DonationPage page = DonationPage::FromSettings(state_.SettingsFile());

@@ -4,6 +4,8 @@
 
 #include "app/SpellForm.h"
 
+#include "app/HelpForm.h"
+
 #include "game/GuessMarking.h"
 #include "controls/PanelButton.h"
 #include "controls/VarnelGrid.h"
@@ -18,6 +20,8 @@
 #include <QLabel>
 #include <QSqlQuery>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -128,35 +132,10 @@ void TSpellForm::StartNewQuintleGame()
             PaintPanel(letter, clBtnFace);
         }
     SetTitleColor(clBlack);
-    SetupQuintleClock();
     SetupUsedGrid();
     UsedGrid->move(Block->x(), UsedGrid->y());
-    Clock1->Hold();
-}
-
-// The Guessly clock waits at 0 until the first Enter of the game; a hidden clock never runs.
-void TSpellForm::SetupQuintleClock()
-{
-    Clock1Indent = 0;
-    switch (state_.ClockStyle) {
-    case 0:
-        Clock1->SetDisplayMode(ClockDisplayMode::Digital);
-        Clock1->SetShowSeconds(state_.ShowSeconds);
-        if (!state_.ShowSeconds)
-            Clock1Indent = 25;
-        break;
-    case 1:
-        Clock1->SetDisplayMode(ClockDisplayMode::Analog);
-        Clock1->SetShowSecondHand(state_.ShowSeconds);
-        break;
-    default:
-        break;
-    }
-    Clock1->move(NewGameBtn1->x() + Clock1Indent, Clock1->y());
-    Clock1->Start();
-    Clock1->SetElapsedSeconds(0);
-    Clock1->Hold();
-    Clock1->setVisible(state_.ClockStyle != 2);
+    // The clock waits at 0 until the first Enter of the game; a hidden clock never runs.
+    SetupClock();
 }
 
 void TSpellForm::AddLet(const QString &letter)
@@ -297,8 +276,7 @@ void TSpellForm::QuintleClick(QObject *sender)
 
 void TSpellForm::LookUpQuintleWord(const QString &word)
 {
-    if (OnQuintleLookUp)
-        OnQuintleLookUp(word);
+    ::LookUpWord(state_, word, this);
 }
 
 void TSpellForm::Timer2Timer()

@@ -1,6 +1,7 @@
 // The Guessly game on the main window, played as a person would: typed letters and clicks,
 // with the real English and German dictionaries.
 
+#include "ModalHook.h"
 #include "TestSupport.h"
 
 #include "app/SpellForm.h"
@@ -342,25 +343,31 @@ void TestGuessly::boardLettersLookUpTheirRow()
 {
     auto form = GuesslyForm();
     StartGame(*form, QStringLiteral("apple"));
-    QStringList lookedUp;
-    form->OnQuintleLookUp = [&lookedUp](const QString &word) { lookedUp << word; };
+    ModalHook::BrowserStandIn browser;
+    const auto lookedUp = [&browser] {
+        QStringList words;
+        for (const QUrl &url : browser.opened)
+            words << url.toString().section(u'/', -1);
+        return words;
+    };
     QTest::mouseClick(Panel(*form, 0, 0), Qt::LeftButton);
-    QVERIFY(lookedUp.isEmpty());
+    QVERIFY(browser.opened.isEmpty());
     Type(*form, QStringLiteral("pap"));
     QTest::mouseClick(Panel(*form, 0, 4), Qt::LeftButton);
-    QCOMPARE(lookedUp, QStringList{QStringLiteral("pap")});
+    QCOMPARE(lookedUp(), QStringList{QStringLiteral("pap")});
+    QCOMPARE(browser.opened.first().host(), QStringLiteral("www.dictionary.com"));
     Type(*form, QStringLiteral("er"));
     Enter(*form);
     // An accepted row is looked up whole; an empty row below it looks nothing up.
     QTest::mouseClick(Panel(*form, 0, 2), Qt::LeftButton);
     QTest::mouseClick(Panel(*form, 1, 2), Qt::LeftButton);
-    QCOMPARE(lookedUp, QStringList({"pap", "paper"}));
+    QCOMPARE(lookedUp(), QStringList({"pap", "paper"}));
     // Letters taken back leave no word behind.
     Type(*form, QStringLiteral("ab"));
     QTest::keyClick(form.get(), Qt::Key_Backspace);
     QTest::keyClick(form.get(), Qt::Key_Backspace);
     QTest::mouseClick(Panel(*form, 1, 0), Qt::LeftButton);
-    QCOMPARE(lookedUp.size(), 2);
+    QCOMPARE(browser.opened.size(), 2);
 }
 
 void TestGuessly::alphabetOfThirtyLetters()

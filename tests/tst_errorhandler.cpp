@@ -14,6 +14,21 @@
 #include <QTabBar>
 #include <QtTest>
 
+namespace {
+
+// A fresh data folder whose database file holds the bytes; empty when it cannot be written.
+QString DataFolderWithDatabase(const QByteArray &bytes)
+{
+    const QString folder = TestSupport::FreshDataHome() + QStringLiteral("/Quillmoor");
+    QDir().mkpath(folder);
+    QFile db(folder + QStringLiteral("/Quillmoor.db"));
+    if (!db.open(QIODevice::WriteOnly) || db.write(bytes) != bytes.size())
+        return {};
+    return folder;
+}
+
+} // namespace
+
 class TestErrorHandler : public QObject {
     Q_OBJECT
 private slots:
@@ -77,14 +92,9 @@ void TestErrorHandler::otherErrorsAreReportedToo()
 
 void TestErrorHandler::damagedDatabaseIsReportedAndKeptAsItWas()
 {
-    const QString folder = TestSupport::FreshDataHome() + QStringLiteral("/Quillmoor");
-    QDir().mkpath(folder);
     const QByteArray junk(4096, 'q');
-    {
-        QFile db(folder + QStringLiteral("/Quillmoor.db"));
-        QVERIFY(db.open(QIODevice::WriteOnly));
-        db.write(junk);
-    }
+    const QString folder = DataFolderWithDatabase(junk);
+    QVERIFY(!folder.isEmpty());
     TestSupport::MessageBoxWatcher boxes;
     {
         TSpellForm form;
@@ -115,12 +125,9 @@ void TestErrorHandler::damagedDatabaseLeavesTheWindowWhole_data()
 void TestErrorHandler::damagedDatabaseLeavesTheWindowWhole()
 {
     QFETCH(int, game);
-    const QString folder = TestSupport::FreshDataHome() + QStringLiteral("/Quillmoor");
-    QDir().mkpath(folder);
+    const QString folder = DataFolderWithDatabase(QByteArray(4096, 'q'));
+    QVERIFY(!folder.isEmpty());
     {
-        QFile db(folder + QStringLiteral("/Quillmoor.db"));
-        QVERIFY(db.open(QIODevice::WriteOnly));
-        db.write(QByteArray(4096, 'q'));
         QFile options(folder + QStringLiteral("/Options.ini"));
         QVERIFY(options.open(QIODevice::WriteOnly));
         options.write(QStringLiteral("[Options]\nGame=%1\nLetters=tunogrw\nMainScreen=100,100,905,900\n").arg(game).toUtf8());

@@ -58,14 +58,11 @@ void TSpellForm::SetupClock()
 
 void TSpellForm::TabChange()
 {
-    if (Tab->currentIndex() >= 0)
-        state_.Game = Tab->currentIndex();
+    ShowGamePage();
     if (state_.Game == 0) {
         Clock1->Hold();
         CurrentClock = Clock0;
         ClockAnchor = NewGameBtn0;
-        QuintlePanel->hide();
-        LettrixPanel->show();
         // Before the first show there is no speller and no letter set to play on yet.
         if (shown_) {
             SetupClock();
@@ -75,8 +72,6 @@ void TSpellForm::TabChange()
         // The Lettrix clock goes on counting unseen.
         CurrentClock = Clock1;
         ClockAnchor = NewGameBtn1;
-        QuintlePanel->show();
-        LettrixPanel->hide();
         // Every visit to the Guessly tab is a new hidden word.
         if (shown_)
             NewGameClick();

@@ -2,6 +2,7 @@
 // The main window: both games on one tab strip, the menu, and the program's life cycle
 // (creation, first show, destruction). Owns the program state that every window shares.
 
+#include "game/LetterPrefetch.h"
 #include "game/LettrixLetters.h"
 #include "game/ProgramState.h"
 
@@ -81,6 +82,8 @@ private:
     void LayoutKeys(int step);
     static QIcon FlagIcon(int languageNumber);
     LetterSetContext LetterContext();
+    // Starts drawing letter sets ahead in the current language (SpellFormLanguage.cpp).
+    void StartPrefetch();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // Life cycle (SpellFormLifecycle.cpp).
@@ -95,6 +98,10 @@ private:
     bool IsGerman = false;
     QString DictionaryFile;
     std::array<QString, 9> RankTitles;
+    // The dictionary the speller has open, and the letter sets drawn ahead with it; the
+    // prefetch ends before the speller or the database it reads does.
+    QString SpellerDictionary;
+    std::unique_ptr<LetterPrefetch> Prefetch;
 
     TQMForm *QMForm = nullptr;
     THistoryForm *HistoryForm = nullptr;

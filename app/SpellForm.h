@@ -3,6 +3,7 @@
 // (creation, first show, destruction). Owns the program state that every window shares.
 
 #include "game/GuessMarking.h"
+#include "game/LetterPrefetch.h"
 #include "game/LettrixLetters.h"
 #include "game/ProgramState.h"
 #include "platform/Colors.h"
@@ -136,6 +137,8 @@ private:
     void RetranslateUi();
     static QIcon FlagIcon(int languageNumber);
     LetterSetContext LetterContext();
+    // Starts drawing letter sets ahead in the current language (SpellFormLanguage.cpp).
+    void StartPrefetch();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // Word entry.
@@ -145,7 +148,6 @@ private:
     void QuickMessage(const QString &text, TColor color);
     bool KeyPreview(QObject *watched, QEvent *event);
     friend class KeyPreviewFilter;
-
 
     // Score.
     void GridGetCellFormat(int ACol, int ARow, TFormatOptions &format);
@@ -208,6 +210,10 @@ private:
     int RankIndex = 0;
     int PressedKey = 0;              // the key held down with the mouse, 1..7; 0 none
     int OldHeight = 0;               // the window height the keys were last placed for
+    // The dictionary the speller has open, and the letter sets drawn ahead with it; the
+    // prefetch ends before the speller or the database it reads does.
+    QString SpellerDictionary;
+    std::unique_ptr<LetterPrefetch> Prefetch;
 
     TQMForm *QMForm = nullptr;
     THistoryForm *HistoryForm = nullptr;

@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QSqlQuery>
 
+#include <limits>
 #include <optional>
 
 namespace {
@@ -77,21 +78,33 @@ void TSpellForm::LanguageChange(const QString &letters)
     state_.QuintlesTable = language.QuintlesTable();
     IsGerman = language.number == LanguageTable::German;
 
-    state_.SpellChecker = std::make_unique<THunspell>(true);
+    // A New Game in the language in use keeps its speller: opening the dictionary again would
+    // give the same speller and cost the player the sets drawn ahead with it.
+    const QString dictionaryPath = DictionaryFiles::Resolve(DictionaryFile, state_.DictionaryFolders);
+    const bool sameSpeller = Prefetch && Prefetch->WordsTable() == state_.WordsTable && state_.SpellChecker &&
+                             state_.SpellChecker->Ready() && !dictionaryPath.isEmpty() &&
+                             dictionaryPath == SpellerDictionary;
+    if (!sameSpeller) {
+        Prefetch.reset();
+        SpellerDictionary.clear();
+        state_.SpellChecker = std::make_unique<THunspell>(true);
+    }
     state_.AnswerWords.Clear();
     if (Grid)
         Grid->update();
 
-    const QString dictionaryPath = DictionaryFiles::Resolve(DictionaryFile, state_.DictionaryFolders);
-    if (dictionaryPath.isEmpty() || !state_.SpellChecker->SetDictionary(dictionaryPath)) {
+    if (!sameSpeller && (dictionaryPath.isEmpty() || !state_.SpellChecker->SetDictionary(dictionaryPath))) {
         busy.reset(); // the player reads the message with the normal cursor
         QMessageBox::warning(this, windowTitle(), state_.LanguageName + u' ' + state_.Messages[qm_nodict]);
         return;
     }
 
+    SpellerDictionary = dictionaryPath;
+
     Database &db = *state_.Db;
     CheckDatabaseVersion(db, ProgramState::VersionText);
     if (!TableExists(db, state_.WordsTable)) {
+        Prefetch.reset();
         state_.FoundWords.Clear();
         ImportDictionary(db, *state_.SpellChecker, dictionaryPath, state_.WordsTable, state_.QuintlesTable,
                          language.number);
@@ -123,6 +136,8 @@ void TSpellForm::LanguageChange(const QString &letters)
         db.Close();
     }
     state_.BannedWords.SetSorted(true);
+    if (!Prefetch)
+        StartPrefetch();
 
     NewWord->setText(QString());
     if (letterSet.isEmpty() && !GetLetters()) {
@@ -130,17 +145,37 @@ void TSpellForm::LanguageChange(const QString &letters)
         QMessageBox::information(this, windowTitle(), state_.Messages[qm_unable]);
         busy.emplace();
     }
-    LettrixLetters(LetterContext()).NewListHeptagrams(Letters_);
+    Prefetch->ListFor(Letters_, state_.AnswerWords, state_.HeptagramWords);
     ShuffleLetters(0);
     ShowGrade();
     setWindowTitle(state_.Messages[qm_quillmoor] + u' ' + ProgramState::VersionText);
+}
+
+void TSpellForm::StartPrefetch()
+{
+    LetterPrefetch::Source source;
+    source.databaseFile = state_.Db->FilePath();
+    source.wordsTable = state_.WordsTable;
+    source.german = IsGerman;
+    source.banned = state_.BannedWords;
+    // The sets come from a generator of their own, seeded from the program's.
+    const auto seed = std::uint32_t(state_.Random.Below(std::numeric_limits<int>::max()));
+    Prefetch = std::make_unique<LetterPrefetch>(std::move(source), *state_.Db, *state_.SpellChecker, seed);
 }
 
 bool TSpellForm::GetLetters()
 {
     BusyCursor busy;
     NewWord->setText(QString());
-    const bool found = LettrixLetters(LetterContext()).SearchLetters(Letters_, StopSearch);
+    if (!Prefetch)
+        StartPrefetch();
+    const PreparedLetters set = Prefetch->Take();
+    Letters_ = set.letters;
+    StopSearch = set.stop;
+    Prefetch->ListFor(Letters_, state_.AnswerWords, state_.HeptagramWords);
+    for (const QString &w : set.triedHeptagrams)
+        state_.HeptagramWords.Add(w);
+    const bool found = set.found && !set.stop;
     if (found) {
         ShuffleLetters(0);
         state_.FoundWords.Clear();
@@ -156,7 +191,9 @@ void TSpellForm::StartNewGame()
     Grade->setText(QStringLiteral(" "));
     state_.HeptagramWords.Clear();
     if (state_.FoundWords.IsEmpty()) {
-        if (state_.SpellChecker && state_.SpellChecker->Ready())
+        if (Prefetch)
+            Prefetch->ListFor(Letters_, state_.AnswerWords, state_.HeptagramWords);
+        else if (state_.SpellChecker && state_.SpellChecker->Ready())
             LettrixLetters(LetterContext()).NewListHeptagrams(Letters_);
         state_.Elapsed = 0;
     }

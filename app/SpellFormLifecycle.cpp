@@ -204,6 +204,8 @@ void TSpellForm::FormDestroy()
         QMessageBox::critical(this, QStringLiteral("Quillmoor"),
                               QStringLiteral("Your settings and found words could not be saved.\n%1").arg(error));
 
+    // The letter search ahead reads the speller and the database: it ends first.
+    Prefetch.reset();
     // Whatever no commit covered is undone with the session.
     state_.Db.reset();
 }

@@ -3,8 +3,14 @@
 // timed); then the letter search runs 20 times and the answer-list build runs on 200
 // accepted sets, and the median and the maximum of each are printed per language. Language
 // codes given as arguments ("da sv") limit the run to those languages.
+//
+// New Game as the player waits for it: the sets drawn ahead (LetterPrefetch) are taken the way
+// the main window takes them, with the player looking at each new set for ThinkMs before the
+// next click; the first take follows the start of the prefetch at once, as after a language
+// switch. Its p50, p95 and maximum are printed beside the search.
 
 #include "game/LanguageTable.h"
+#include "game/LetterPrefetch.h"
 #include "game/LettrixLetters.h"
 #include "platform/Database.h"
 #include "platform/RandomSource.h"
@@ -19,18 +25,30 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 namespace {
 
 constexpr int Searches = 20;
 constexpr int Builds = 200;
+constexpr int Clicks = 30;
+constexpr int ThinkMs = 2000;
 
 struct Spread {
     double median = 0;
     double maximum = 0;
 };
+
+double Percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, std::size_t(p * double(values.size())))];
+}
 
 Spread SpreadOf(std::vector<double> values)
 {
@@ -47,9 +65,10 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList only = app.arguments().mid(1);
     QTemporaryDir dir;
-    std::printf("%-8s %8s %8s %8s %8s %10s %10s\n", "language", "search", "median", "max", "builds", "build med",
-                "build max");
-    std::printf("%-8s %8s %8s %8s %8s %10s %10s\n", "", "runs", "ms", "ms", "per run", "ms", "ms");
+    std::printf("%-8s %8s %8s %8s %8s %10s %10s %8s %8s %8s %8s %8s\n", "language", "search", "median", "max", "builds",
+                "build med", "build max", "new game", "p50", "p95", "max", "first");
+    std::printf("%-8s %8s %8s %8s %8s %10s %10s %8s %8s %8s %8s %8s\n", "", "runs", "ms", "ms", "per run", "ms", "ms",
+                "clicks", "ms", "ms", "ms", "ms");
     for (int number = 0; number < LanguageTable::Count; ++number) {
         const LanguageInfo &language = LanguageTable::Language(number);
         if (!only.isEmpty() && !only.contains(language.code))
@@ -114,10 +133,34 @@ int main(int argc, char **argv)
             LettrixLetters(context).NewListHeptagrams(letters);
             buildMs.push_back(clock.nsecsElapsed() / 1e6);
         }
+        // New Game as the player waits: the wait for the set and its answer list.
+        std::vector<double> newGameMs;
+        {
+            LetterPrefetch::Source source;
+            source.databaseFile = db.FilePath();
+            source.wordsTable = language.WordsTable();
+            source.german = number == LanguageTable::German;
+            source.banned = banned;
+            LetterPrefetch prefetch(std::move(source), db, speller, std::uint32_t(4242 + number));
+            for (int click = 0; click < Clicks; ++click) {
+                QElapsedTimer clock;
+                clock.start();
+                const PreparedLetters set = prefetch.Take();
+                prefetch.ListFor(set.letters, answers, heptagrams);
+                newGameMs.push_back(clock.nsecsElapsed() / 1e6);
+                // The player looks at the letters, and types a few words the speller checks.
+                for (int word = 0; word < 3; ++word) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(ThinkMs / 3));
+                    speller.Spell(set.letters + QStringLiteral("er"));
+                }
+            }
+        }
         const Spread search = SpreadOf(searchMs);
         const Spread build = SpreadOf(buildMs);
-        std::printf("%-8s %8d %8.0f %8.0f %8.1f %10.1f %10.1f\n", qPrintable(language.menuName), Searches,
-                    search.median, search.maximum, double(buildsInSearches) / Searches, build.median, build.maximum);
+        std::printf("%-8s %8d %8.0f %8.0f %8.1f %10.1f %10.1f %8d %8.0f %8.0f %8.0f %8.0f\n", qPrintable(language.menuName),
+                    Searches, search.median, search.maximum, double(buildsInSearches) / Searches, build.median,
+                    build.maximum, Clicks, Percentile(newGameMs, 0.5), Percentile(newGameMs, 0.95),
+                    *std::max_element(newGameMs.begin(), newGameMs.end()), newGameMs.front());
         std::fflush(stdout);
     }
     return 0;

@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "platform/RandomSource.h"
 #include "platform/WordList.h"
+#include "wordstore/SpellGate.h"
 #include "wordstore/WordTables.h"
 
 #include <QSqlQuery>
@@ -40,6 +41,45 @@ struct SuffixLetters {
 };
 
 } // namespace
+
+std::optional<LetterVerdicts::Verdict> LetterVerdicts::Find(const QString &word) const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = verdicts_.constFind(word);
+    if (found == verdicts_.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+void LetterVerdicts::Store(const QString &word, Verdict verdict)
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    verdicts_.insert(word, verdict);
+}
+
+int LetterVerdicts::Size() const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return int(verdicts_.size());
+}
+
+LettrixLetters::LettrixLetters(LetterSetContext context) : c_(std::move(context))
+{
+    if (!c_.verdicts) {
+        own_ = std::make_unique<LetterVerdicts>();
+        c_.verdicts = own_.get();
+    }
+}
+
+template <typename Step>
+auto LettrixLetters::InStep(Step &&step)
+{
+    if (c_.cancel && c_.cancel->load())
+        throw SearchCancelled{};
+    if (c_.gate)
+        return c_.gate->Worker(std::forward<Step>(step));
+    return step();
+}
 
 QString LettrixLetters::CentreFirst(const QString &letters, int position)
 {
@@ -78,15 +118,23 @@ QString LettrixLetters::DistinctLetters(const QString &word)
     return result;
 }
 
-bool LettrixLetters::IsGood(const QString &word) const
+bool LettrixLetters::IsGood(const QString &word)
 {
-    const auto known = verdicts_.constFind(word);
-    if (known != verdicts_.constEnd())
-        return *known;
-    bool bannedHit = false;
-    const bool good = IsGoodWord(word, c_.bannedWords, c_.speller, bannedHit);
-    verdicts_.insert(word, good);
-    return good;
+    // A banned word is out whatever the speller says.
+    if (c_.bannedWords.Contains(word))
+        return false;
+    std::optional<LetterVerdicts::Verdict> verdict = c_.verdicts->Find(word);
+    // Where the speller is asked alone, a doubtful verdict left by a worker is settled now.
+    if (!verdict || (verdict->doubtful && c_.askedAlone)) {
+        if (c_.ask)
+            verdict = InStep([&] { return c_.ask(word); });
+        else
+            verdict = LetterVerdicts::Verdict{IsSpelled(c_.speller, word), false};
+        c_.verdicts->Store(word, *verdict);
+    }
+    if (verdict->doubtful)
+        doubtful_.insert(word);
+    return verdict->taken;
 }
 
 void LettrixLetters::AddAnswer(const QString &word)
@@ -138,16 +186,20 @@ void LettrixLetters::NewListHeptagrams(const QString &letters)
     }
 
     // The rows are read first: the speller checks below must not run while the query is open.
-    QStringList candidates;
-    {
+    const QStringList candidates = InStep([&] {
+        QStringList words;
         QSqlQuery &rows = c_.db.Open(sql, values);
         while (rows.next()) {
             const QString w = rows.value(0).toString();
             if (SpelledFrom(w, set))
-                candidates << w;
+                words << w;
         }
         c_.db.Close();
-    }
+        // A worker's read lock is not kept between its steps, so the GUI thread can write.
+        if (c_.gate)
+            c_.db.Rollback();
+        return words;
+    });
 
     const bool german = c_.isGerman;
     for (const QString &w : std::as_const(candidates)) {
@@ -212,10 +264,15 @@ bool LettrixLetters::PickLetters(QString &letters, bool &stopSearch)
     const QString wordSql =
         QStringLiteral("Select Wd from ") + c_.wordsTable + QStringLiteral(" where Pan=? ORDER BY Wd LIMIT 1 OFFSET ?");
     for (int attempt = 0; attempt < AttemptsPerSeries; ++attempt) {
-        const int count = c_.db.Scalar(countSql, {QStringLiteral("1")}).toInt();
-        // Drawn below count − 1, so the last word in order is never drawn.
-        const int offset = c_.random.Below(count - 1);
-        const QString word = c_.db.Scalar(wordSql, {QStringLiteral("1"), offset}).toString();
+        const QString word = InStep([&] {
+            const int count = c_.db.Scalar(countSql, {QStringLiteral("1")}).toInt();
+            // Drawn below count − 1, so the last word in order is never drawn.
+            const int offset = c_.random.Below(count - 1);
+            const QString drawn = c_.db.Scalar(wordSql, {QStringLiteral("1"), offset}).toString();
+            if (c_.gate)
+                c_.db.Rollback();
+            return drawn;
+        });
         letters = DistinctLetters(word);
         stopSearch = letters.isEmpty();
         if (stopSearch)

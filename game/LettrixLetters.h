@@ -4,12 +4,38 @@
 // the list of words (with their inflected forms) that can be spelled from the set.
 
 #include <QHash>
+#include <QSet>
 #include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
 
 class Database;
 class RandomSource;
+class SpellGate;
 class THunspell;
 class WordList;
+
+// The speller's verdicts on the words of one language, kept for the length of the run and
+// shared by the threads that build answer lists. A "no" that may be Hunspell's compound time
+// limit rather than the word's (SpellDoubt.h) is kept as doubtful until a lone check settles it.
+class LetterVerdicts {
+public:
+    struct Verdict {
+        bool taken = false;
+        bool doubtful = false;
+    };
+    std::optional<Verdict> Find(const QString &word) const;
+    void Store(const QString &word, Verdict verdict);
+    int Size() const;
+
+private:
+    mutable std::mutex mutex_;
+    QHash<QString, Verdict> verdicts_;
+};
 
 struct LetterSetContext {
     Database &db;
@@ -20,7 +46,23 @@ struct LetterSetContext {
     WordList &heptagramWords;
     RandomSource &random;
     bool isGerman = false;
+    // Verdicts kept beyond one search; without them each search keeps its own.
+    LetterVerdicts *verdicts = nullptr;
+    // Asks the speller about a word in place of `speller` (a worker's own handle); its doubtful
+    // "no"s are kept as doubtful. Without it the speller's answers are taken as sure.
+    std::function<LetterVerdicts::Verdict(const QString &word)> ask = {};
+    // Where a worker stands still for the GUI thread: each speller call and each query is one
+    // step. Null on the GUI thread.
+    SpellGate *gate = nullptr;
+    // False for a worker: its doubtful verdicts are kept as doubtful. Where the speller is
+    // asked alone, a doubtful verdict found in `verdicts` is asked again and settled.
+    bool askedAlone = true;
+    // Set by the owner of a worker to end its search at the next step (SearchCancelled).
+    const std::atomic<bool> *cancel = nullptr;
 };
+
+// Thrown out of a worker's search when its cancel flag is set.
+struct SearchCancelled {};
 
 class LettrixLetters {
 public:
@@ -33,7 +75,7 @@ public:
     // going for ever; after this many series of attempts it gives up.
     static constexpr int MaxSeries = 5;
 
-    explicit LettrixLetters(LetterSetContext context) : c_(std::move(context)) {}
+    explicit LettrixLetters(LetterSetContext context);
 
     // The letter at the 1-based position followed by the other letters in their order.
     static QString CentreFirst(const QString &letters, int position);
@@ -57,14 +99,19 @@ public:
 
     // How many times NewListHeptagrams ran; the benchmark reads it.
     int BuildCount() const { return builds_; }
+    // The words whose doubtful "no" this object's lists rest on.
+    const QSet<QString> &DoubtfulWords() const { return doubtful_; }
 
 private:
     void AddAnswer(const QString &word);
-    bool IsGood(const QString &word) const;
+    bool IsGood(const QString &word);
+    template <typename Step>
+    auto InStep(Step &&step);
 
     LetterSetContext c_;
     int builds_ = 0;
-    // The speller's verdicts so far: the tries of one search build lists for the same seven
-    // letters with other centres, and ask about the same words again and again.
-    mutable QHash<QString, bool> verdicts_;
+    // The tries of one search build lists for the same seven letters with other centres, and
+    // ask about the same words again and again.
+    std::unique_ptr<LetterVerdicts> own_;
+    QSet<QString> doubtful_;
 };

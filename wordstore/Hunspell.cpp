@@ -214,6 +214,8 @@ bool THunspell::SpellUtf8(const char *word) const
     // Without an open dictionary the library is never called: an empty handle would crash it.
     if (!speller_ || !library_ || !library_->spell)
         return false;
+    if (guard_)
+        return guard_([this, word] { return library_->Spell(speller_, word); });
     return library_->Spell(speller_, word);
 }
 

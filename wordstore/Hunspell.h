@@ -8,6 +8,7 @@
 #include <QLoggingCategory>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcSpeller)
@@ -43,6 +44,12 @@ public:
     bool Spell(const QString &word) const;
     bool SpellUtf8(const char *word) const;
 
+    // When set, every check of this speller goes through the guard, which calls ask (once or
+    // more) and gives the answer: while another thread spells too, checks made here can then
+    // wait for it to stand still and ask again what the process clock makes doubtful.
+    using Guard = std::function<bool(const std::function<bool()> &ask)>;
+    void SetGuard(Guard guard) { guard_ = std::move(guard); }
+
     bool Ready() const { return speller_ != nullptr; }
     QString LastError() const { return lastError_; }
     QString LibraryPath() const { return libraryPath_; }
@@ -67,6 +74,7 @@ private:
     std::shared_ptr<SpellerLibrary> library_;
     QByteArray affixFile_;
     QByteArray dictionaryFile_;
+    Guard guard_;
 };
 
 // One more Hunspell handle on a dictionary that a THunspell has open. Use it from one

@@ -1,0 +1,130 @@
+#pragma once
+// New Game without the wait: the next Lettrix letter sets of a language are drawn ahead, on a
+// worker thread with a speller handle and a database connection of its own, while the
+// current game is played. The sets are those of the letter search (LettrixLetters) on the
+// prefetch's own random generator, in the order it would draw them: the worker runs the very
+// same search, one set after the other.
+//
+// Hunspell refuses a compound once the whole process has used 1/20 s of processor time in
+// its check (SpellDoubt.h), so two threads spelling at once can turn each other's "yes" into
+// "no". Therefore:
+//  - the worker keeps every "no" that took that long as doubtful; when a set is taken, its
+//    doubtful words are asked again on the taking thread with the worker standing still, and
+//    when one of them turns out a word, the set is searched again there from the same random
+//    state, so the result is always what a lone thread gives;
+//  - the GUI thread's own checks (the player's words) run through the speller's guard: the
+//    worker stands still meanwhile and a doubtful "no" is asked again.
+//
+// The verdicts are kept for the length of the run (per language), and the answer list last
+// handed out is kept too, so one click never builds the same list twice.
+
+#include "game/LettrixLetters.h"
+#include "platform/RandomSource.h"
+#include "platform/WordList.h"
+#include "wordstore/SpellDoubt.h"
+#include "wordstore/SpellGate.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+class THunspell;
+
+// One letter set as the search leaves it.
+struct PreparedLetters {
+    bool found = false;
+    bool stop = false;
+    QString letters;
+    QStringList answers;        // the answer list of letters, sorted
+    QStringList heptagrams;     // the Heptagrams of that answer list
+    QStringList triedHeptagrams; // the Heptagrams of every set the search tried
+    QSet<QString> doubtful;     // words whose doubtful "no" the set rests on
+    RandomSource before;        // the generator as the search found it
+};
+
+class LetterPrefetch {
+public:
+    struct Source {
+        QString databaseFile;
+        QString wordsTable;
+        bool german = false;
+        WordList banned{true};
+    };
+    // A plain speller call, true when the word is taken.
+    using SpellCall = std::function<bool(const QString &word)>;
+
+    // db is the taking thread's connection, used on that thread only.
+    // The program's case: the worker opens a handle on the speller's dictionary, and the
+    // speller's own checks go through the guard until the prefetch ends. The speller must
+    // outlive the prefetch.
+    LetterPrefetch(Source source, Database &db, THunspell &speller, std::uint32_t seed, int ahead = 2);
+    // The general case, for tests: openWorker runs on the worker and gives its speller (empty
+    // when none can be had); askAlone answers surely for the taking thread; clock is the
+    // process clock that the worker's doubts are judged by.
+    LetterPrefetch(Source source, Database &db, const THunspell &speller, std::function<SpellCall()> openWorker,
+                   SpellCall askAlone, SpellDoubt::ProcessClock clock, std::uint32_t seed, int ahead = 2);
+    // Stops the worker at its next step and waits for it to free its handle and connection.
+    ~LetterPrefetch();
+    LetterPrefetch(const LetterPrefetch &) = delete;
+    LetterPrefetch &operator=(const LetterPrefetch &) = delete;
+
+    const QString &WordsTable() const { return source_.wordsTable; }
+
+    // The next set of the series: waits for the worker when it has none ready yet, settles
+    // the set's doubtful verdicts and lets the worker draw the next one.
+    PreparedLetters Take();
+
+    // The answer list of the letters (sorted) and its Heptagrams, built on the calling thread
+    // unless they are the last ones handed out.
+    void ListFor(const QString &letters, WordList &answers, WordList &heptagrams);
+
+    // The guard's rule: the work runs with the worker standing still, and a doubtful "no" is
+    // asked again (SpellDoubt::AskUntilSure).
+    static bool AskAlone(SpellGate &gate, const std::function<bool()> &ask, const SpellDoubt::ProcessClock &clock);
+
+    // How many sets the worker searched, and how many the taking thread searched again.
+    int WorkerSearches() const { return workerSearches_.load(); }
+    int SearchedAgain() const { return searchedAgain_; }
+
+private:
+    void Worker();
+    using Ask = std::function<LetterVerdicts::Verdict(const QString &word)>;
+    PreparedLetters Search(Database &db, RandomSource &random, const Ask &ask, bool worker);
+    void Remember(const PreparedLetters &set);
+
+    Source source_;
+    Database &db_;
+    const THunspell &speller_;
+    THunspell *guarded_ = nullptr;
+    std::function<SpellCall()> openWorker_;
+    SpellCall askAlone_;
+    SpellDoubt::ProcessClock clock_;
+    const int ahead_;
+    LetterVerdicts verdicts_;
+    SpellGate gate_;
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<PreparedLetters> ready_;
+    RandomSource random_;  // where the worker's next search starts
+    quint64 generation_ = 0;
+    bool failed_ = false;
+    std::atomic<bool> stopping_{false};
+    std::atomic<int> workerSearches_{0};
+    int searchedAgain_ = 0;
+
+    // The list last handed out.
+    QString listed_;
+    QStringList listedAnswers_;
+    QStringList listedHeptagrams_;
+
+    std::thread worker_;
+};

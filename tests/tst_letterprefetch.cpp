@@ -1,0 +1,297 @@
+// Letter sets drawn ahead on a worker: the same sets, answer lists and Heptagrams as the
+// letter search gives on the same random seed, and doubtful speller refusals of the worker
+// settled by a lone check. Spellers and the process clock are the test's own where the
+// clock matters, so nothing here depends on timing.
+
+#include "game/LetterPrefetch.h"
+#include "game/LettrixLetters.h"
+#include "platform/Database.h"
+#include "platform/RandomSource.h"
+#include "platform/WordList.h"
+#include "wordstore/Hunspell.h"
+#include "wordstore/SpellDoubt.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+// Three seven-letter words. Only "abcdefg" with "a" or "c" in the centre has enough answers
+// (thirty words of "a", all with a "c", and ten of "b"); "b" in the centre gives eleven with
+// the Heptagram, every other set too few. So searches take different numbers of tries.
+struct Words {
+    QStringList known;
+    QList<QPair<QString, QString>> rows;
+    Words()
+    {
+        for (const QString &w : {QStringLiteral("abcdefg"), QStringLiteral("hijklmn"), QStringLiteral("opqrstu")}) {
+            known << w;
+            rows << qMakePair(w, QStringLiteral("1"));
+        }
+        const QString others = QStringLiteral("cdefg");
+        int made = 0;
+        for (int i = 0; i < 5 && made < 30; ++i)
+            for (int j = 0; j < 5 && made < 30; ++j)
+                for (int k = 0; k < 5 && made < 30; ++k) {
+                    const QString w = QStringLiteral("a") + others.at(i) + others.at(j) + others.at(k) + QStringLiteral("a");
+                    known << w;
+                    rows << qMakePair(w, QStringLiteral("0"));
+                    ++made;
+                }
+        for (int i = 0; i < 10; ++i) {
+            const QString w = QStringLiteral("bb") + others.at(i / 2) + others.at((i / 2 + 1 + i % 2) % 5) + QStringLiteral("b");
+            known << w;
+            rows << qMakePair(w, QStringLiteral("0"));
+        }
+    }
+};
+
+void WriteSpeller(const QTemporaryDir &dir, const QStringList &words, THunspell &speller)
+{
+    QFile aff(dir.filePath(QStringLiteral("fixture.aff")));
+    QVERIFY(aff.open(QIODevice::WriteOnly));
+    aff.write("SET UTF-8\n");
+    aff.close();
+    QFile dic(dir.filePath(QStringLiteral("fixture.dic")));
+    QVERIFY(dic.open(QIODevice::WriteOnly));
+    dic.write(QByteArray::number(words.size()) + '\n');
+    for (const QString &w : words)
+        dic.write(w.toUtf8() + '\n');
+    dic.close();
+    QVERIFY(speller.SetDictionary(dic.fileName()));
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    Database db{dir.filePath(QStringLiteral("q.db"))};
+    Words words;
+    THunspell speller{false};
+    WordList banned{true};
+
+    Fixture()
+    {
+        db.Execute(QStringLiteral("CREATE TABLE en_Words (Wd,Pan, PRIMARY KEY (Wd))"));
+        for (const auto &row : std::as_const(words.rows))
+            db.Execute(QStringLiteral("INSERT INTO en_Words VALUES (?, ?)"), {row.first, row.second});
+        db.Commit();
+    }
+
+    LetterPrefetch::Source Source() const
+    {
+        LetterPrefetch::Source source;
+        source.databaseFile = db.FilePath();
+        source.wordsTable = QStringLiteral("en_Words");
+        source.banned = banned;
+        return source;
+    }
+
+    // The letter search itself, one set after the other on one generator, with a speller
+    // that takes exactly the given words.
+    QList<PreparedLetters> Searched(std::uint32_t seed, int sets, const QSet<QString> &taken)
+    {
+        RandomSource random;
+        random.Seed(seed);
+        LetterVerdicts verdicts;
+        QList<PreparedLetters> result;
+        for (int i = 0; i < sets; ++i) {
+            WordList answers(false), heptagrams(true);
+            LetterSetContext context{db, QStringLiteral("en_Words"), speller, banned, answers, heptagrams, random};
+            context.verdicts = &verdicts;
+            context.ask = [&taken](const QString &w) { return LetterVerdicts::Verdict{taken.contains(w), false}; };
+            PreparedLetters set;
+            set.found = LettrixLetters(context).SearchLetters(set.letters, set.stop);
+            set.answers = answers.Items();
+            set.triedHeptagrams = heptagrams.Items();
+            result << set;
+        }
+        db.Rollback();
+        return result;
+    }
+};
+
+void CompareSets(const PreparedLetters &taken, const PreparedLetters &searched)
+{
+    QCOMPARE(taken.found, searched.found);
+    QCOMPARE(taken.stop, searched.stop);
+    QCOMPARE(taken.letters, searched.letters);
+    QCOMPARE(taken.answers, searched.answers);
+    QCOMPARE(taken.triedHeptagrams, searched.triedHeptagrams);
+}
+
+} // namespace
+
+class TestLetterPrefetch : public QObject {
+    Q_OBJECT
+private slots:
+    void setsEqualTheSearchOnTheSameSeed_data();
+    void setsEqualTheSearchOnTheSameSeed();
+    void doubtfulRefusalIsSettledAlone_data();
+    void doubtfulRefusalIsSettledAlone();
+    void guardAsksAgainWhatTheClockMakesDoubtful_data();
+    void guardAsksAgainWhatTheClockMakesDoubtful();
+    void listOfTheSameLettersIsNotBuiltAgain();
+};
+
+void TestLetterPrefetch::setsEqualTheSearchOnTheSameSeed_data()
+{
+    QTest::addColumn<uint>("seed");
+    QTest::addColumn<int>("ahead");
+    QTest::newRow("seed 1, one ahead") << 1u << 1;
+    QTest::newRow("seed 20261212, two ahead") << 20261212u << 2;
+    QTest::newRow("seed 77, four ahead") << 77u << 4;
+}
+
+void TestLetterPrefetch::setsEqualTheSearchOnTheSameSeed()
+{
+    QFETCH(uint, seed);
+    QFETCH(int, ahead);
+    Fixture f;
+    WriteSpeller(f.dir, f.words.known, f.speller);
+    const QSet<QString> taken(f.words.known.begin(), f.words.known.end());
+    const QList<PreparedLetters> searched = f.Searched(seed, 6, taken);
+    // The real speller with a handle of the worker's own, as the program runs it.
+    LetterPrefetch prefetch(f.Source(), f.db, f.speller, seed, ahead);
+    for (const PreparedLetters &expected : searched) {
+        const PreparedLetters set = prefetch.Take();
+        CompareSets(set, expected);
+        QVERIFY(set.found);
+        QVERIFY(set.letters.at(0) == u'a' || set.letters.at(0) == u'c');
+        // The list handed to the game is the accepted set's, Heptagram upper-cased.
+        WordList answers(false), heptagrams(true);
+        prefetch.ListFor(set.letters, answers, heptagrams);
+        QCOMPARE(answers.Items(), expected.answers);
+        QCOMPARE(heptagrams.Items(), QStringList({"abcdefg"}));
+        QVERIFY(answers.Contains(QStringLiteral("ABCDEFG")));
+    }
+    QCOMPARE(prefetch.SearchedAgain(), 0);
+}
+
+void TestLetterPrefetch::doubtfulRefusalIsSettledAlone_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("wordAlone");
+    QTest::addColumn<int>("searchedAgain");
+    // A word of the accepted sets that the worker's busy clock refused: asked again alone, it
+    // is a word, and the set is searched again from the same state.
+    QTest::newRow("refused word of the answers") << "accca" << true << 1;
+    QTest::newRow("refused answer, a word alone") << "acdea" << true << 1;
+    // Refused alone too: the worker's set stands.
+    QTest::newRow("refused alone as well") << "acdea" << false << 0;
+}
+
+void TestLetterPrefetch::doubtfulRefusalIsSettledAlone()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, wordAlone);
+    QFETCH(int, searchedAgain);
+    Fixture f;
+    QSet<QString> known(f.words.known.begin(), f.words.known.end());
+    QSet<QString> alone = known;
+    if (wordAlone)
+        alone.insert(word);
+    else
+        alone.remove(word);
+    const bool matters = known.contains(word);
+
+    // The worker's speller refuses the word while the process clock runs past the doubt mark,
+    // as when another thread spelled at the same time.
+    std::atomic<long> ticks{0};
+    const SpellDoubt::ProcessClock clock = [&ticks] { return std::clock_t(ticks.load()); };
+    int workerAsked = 0;
+    const auto openWorker = [&]() -> LetterPrefetch::SpellCall {
+        return [&](const QString &w) {
+            if (w == word) {
+                ++workerAsked;
+                ticks += SpellDoubt::DoubtAfter;
+                return false;
+            }
+            ++ticks;
+            return known.contains(w);
+        };
+    };
+    const auto askAlone = [&alone](const QString &w) { return alone.contains(w); };
+    const QList<PreparedLetters> searched = f.Searched(5, 4, alone);
+    int again = 0;
+    {
+        LetterPrefetch prefetch(f.Source(), f.db, f.speller, openWorker, askAlone, clock, 5, 1);
+        for (const PreparedLetters &expected : searched) {
+            const PreparedLetters set = prefetch.Take();
+            CompareSets(set, expected);
+            QCOMPARE(set.answers.contains(word), wordAlone && matters);
+        }
+        again = prefetch.SearchedAgain();
+    }
+    QVERIFY(!matters || workerAsked > 0);
+    QCOMPARE(again, matters ? searchedAgain : 0);
+}
+
+void TestLetterPrefetch::guardAsksAgainWhatTheClockMakesDoubtful_data()
+{
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<QList<int>>("ticks");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<int>("asked");
+    const int slow = int(SpellDoubt::DoubtAfter);
+    QTest::newRow("quick no believed") << QList<bool>{false} << QList<int>{1} << false << 1;
+    QTest::newRow("yes believed") << QList<bool>{true} << QList<int>{slow * 3} << true << 1;
+    QTest::newRow("slow no asked again") << QList<bool>{false, true} << QList<int>{slow, 1} << true << 2;
+    QTest::newRow("slow then quick no") << QList<bool>{false, false} << QList<int>{slow, 1} << false << 2;
+}
+
+void TestLetterPrefetch::guardAsksAgainWhatTheClockMakesDoubtful()
+{
+    QFETCH(QList<bool>, answers);
+    QFETCH(QList<int>, ticks);
+    QFETCH(bool, taken);
+    QFETCH(int, asked);
+    SpellGate gate;
+    long now = 0;
+    int calls = 0;
+    const auto ask = [&] {
+        const int i = std::min<int>(calls++, int(answers.size()) - 1);
+        now += ticks.at(i);
+        return answers.at(i);
+    };
+    QCOMPARE(LetterPrefetch::AskAlone(gate, ask, [&now] { return std::clock_t(now); }), taken);
+    QCOMPARE(calls, asked);
+    // The worker's step runs after the lone check has let go of the gate.
+    QCOMPARE(gate.Worker([] { return 7; }), 7);
+}
+
+void TestLetterPrefetch::listOfTheSameLettersIsNotBuiltAgain()
+{
+    Fixture f;
+    WriteSpeller(f.dir, f.words.known, f.speller);
+    int asked = 0;
+    // No speller for the worker: it draws nothing, so every verdict below is this thread's
+    // own and the counts do not depend on how far a worker got.
+    const auto openWorker = []() -> LetterPrefetch::SpellCall { return {}; };
+    const auto askAlone = [&](const QString &w) {
+        ++asked;
+        return f.words.known.contains(w);
+    };
+    LetterPrefetch prefetch(f.Source(), f.db, f.speller, openWorker, askAlone, SpellDoubt::SystemProcessClock, 9, 1);
+    WordList answers(false), heptagrams(true);
+    // A set of the player's own: built here, once; the speller's verdicts are kept.
+    prefetch.ListFor(QStringLiteral("bacdefg"), answers, heptagrams);
+    const QStringList first = answers.Items();
+    const int askedOnce = asked;
+    QVERIFY(askedOnce > 0);
+    QCOMPARE(first.size(), 11);
+    prefetch.ListFor(QStringLiteral("bacdefg"), answers, heptagrams);
+    QCOMPARE(answers.Items(), first);
+    prefetch.ListFor(QStringLiteral("cabdefg"), answers, heptagrams);
+    prefetch.ListFor(QStringLiteral("bacdefg"), answers, heptagrams);
+    QCOMPARE(answers.Items(), first);
+    QVERIFY(asked > askedOnce); // the "c" centre asked about words of its own
+    const int afterAll = asked;
+    prefetch.ListFor(QStringLiteral("cabdefg"), answers, heptagrams);
+    QCOMPARE(asked, afterAll);
+}
+
+QTEST_GUILESS_MAIN(TestLetterPrefetch)
+#include "tst_letterprefetch.moc"

@@ -62,6 +62,11 @@ public:
 
     ProgramState &State() { return state_; }
     const QString &Letters() const { return Letters_; }
+    // A language click draws two sets (the switch, then its New Game): as many are kept for
+    // the next visit to a language.
+    static constexpr int KeptSetsAhead = 2;
+    // Letter sets the search ahead has ready for the next New Game.
+    int SetsReadyAhead() const { return Prefetch ? Prefetch->ReadyCount() : 0; }
 
     // Saves the window's bounds, the settings and the Lettrix score; run once at shutdown,
     // after the other windows are gone and before this one is.
@@ -139,6 +144,8 @@ private:
     LetterSetContext LetterContext();
     // Starts drawing letter sets ahead in the current language (SpellFormLanguage.cpp).
     void StartPrefetch();
+    // Ends the search ahead, keeping the sets it has ready for the next visit to the language.
+    void EndPrefetch();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // Word entry.

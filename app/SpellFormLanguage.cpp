@@ -5,6 +5,7 @@
 
 #include "game/LanguageTable.h"
 #include "controls/VarnelGrid.h"
+#include "game/LettersAhead.h"
 #include "game/LettrixLetters.h"
 #include "platform/BusyCursor.h"
 #include "platform/CodePage.h"
@@ -85,7 +86,7 @@ void TSpellForm::LanguageChange(const QString &letters)
                              state_.SpellChecker->Ready() && !dictionaryPath.isEmpty() &&
                              dictionaryPath == SpellerDictionary;
     if (!sameSpeller) {
-        Prefetch.reset();
+        EndPrefetch();
         SpellerDictionary.clear();
         state_.SpellChecker = std::make_unique<THunspell>(true);
     }
@@ -104,7 +105,9 @@ void TSpellForm::LanguageChange(const QString &letters)
     Database &db = *state_.Db;
     CheckDatabaseVersion(db, ProgramState::VersionText);
     if (!TableExists(db, state_.WordsTable)) {
-        Prefetch.reset();
+        EndPrefetch();
+        // Sets drawn from the language's old tables are no sets of the new ones.
+        LettersAhead::Forget(db, state_.WordsTable);
         state_.FoundWords.Clear();
         ImportDictionary(db, *state_.SpellChecker, dictionaryPath, state_.WordsTable, state_.QuintlesTable,
                          language.number);
@@ -163,13 +166,33 @@ void TSpellForm::StartPrefetch()
     Prefetch = std::make_unique<LetterPrefetch>(std::move(source), *state_.Db, *state_.SpellChecker, seed);
 }
 
+void TSpellForm::EndPrefetch()
+{
+    if (!Prefetch)
+        return;
+    // The sets ready and not played wait in the database for the player's return to the
+    // language; a failure to keep them loses nothing but the time to draw them again.
+    const std::unique_ptr<LetterPrefetch> ending = std::move(Prefetch);
+    for (int kept = 0; kept < KeptSetsAhead; ++kept) {
+        std::optional<PreparedLetters> set = ending->TakeIfReady();
+        if (!set || !set->found || set->stop)
+            break;
+        LettersAhead::Save(*state_.Db, ending->WordsTable(), *set);
+    }
+}
+
 bool TSpellForm::GetLetters()
 {
     BusyCursor busy;
     NewWord->setText(QString());
+    // A set kept from the last visit to the language comes first; the search ahead starts
+    // meanwhile for the sets after it.
+    std::optional<PreparedLetters> kept = LettersAhead::Take(*state_.Db, state_.WordsTable);
     if (!Prefetch)
         StartPrefetch();
-    const PreparedLetters set = Prefetch->Take();
+    if (kept)
+        Prefetch->Adopt(*kept);
+    const PreparedLetters set = kept ? *kept : Prefetch->Take();
     Letters_ = set.letters;
     StopSearch = set.stop;
     Prefetch->ListFor(Letters_, state_.AnswerWords, state_.HeptagramWords);

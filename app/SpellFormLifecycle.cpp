@@ -205,7 +205,7 @@ void TSpellForm::FormDestroy()
                               QStringLiteral("Your settings and found words could not be saved.\n%1").arg(error));
 
     // The letter search ahead reads the speller and the database: it ends first.
-    Prefetch.reset();
+    ReportFailure([this] { EndPrefetch(); });
     // Whatever no commit covered is undone with the session.
     state_.Db.reset();
 }

@@ -135,9 +135,33 @@ void LetterPrefetch::Worker()
 
 PreparedLetters LetterPrefetch::Take()
 {
-    const Ask alone = [this](const QString &word) { return LetterVerdicts::Verdict{askAlone_(word), false}; };
     std::unique_lock<std::mutex> lock(mutex_);
     changed_.wait(lock, [this] { return !ready_.empty() || failed_; });
+    return TakeReady(lock);
+}
+
+std::optional<PreparedLetters> LetterPrefetch::TakeIfReady()
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (ready_.empty())
+        return std::nullopt;
+    return TakeReady(lock);
+}
+
+int LetterPrefetch::ReadyCount()
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return int(ready_.size());
+}
+
+void LetterPrefetch::Adopt(const PreparedLetters &set)
+{
+    Remember(set);
+}
+
+PreparedLetters LetterPrefetch::TakeReady(std::unique_lock<std::mutex> &lock)
+{
+    const Ask alone = [this](const QString &word) { return LetterVerdicts::Verdict{askAlone_(word), false}; };
     PreparedLetters set;
     bool again = ready_.empty();
     RandomSource start = random_;

@@ -34,6 +34,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 class THunspell;
@@ -81,6 +82,12 @@ public:
     // The next set of the series: waits for the worker when it has none ready yet, settles
     // the set's doubtful verdicts and lets the worker draw the next one.
     PreparedLetters Take();
+    // The next set when the worker has one ready, settled as Take settles it; none otherwise.
+    std::optional<PreparedLetters> TakeIfReady();
+    // How many sets wait ready.
+    int ReadyCount();
+    // A set drawn earlier (LettersAhead) becomes the one handed out: ListFor gives its lists.
+    void Adopt(const PreparedLetters &set);
 
     // The answer list of the letters (sorted) and its Heptagrams, built on the calling thread
     // unless they are the last ones handed out.
@@ -96,6 +103,7 @@ public:
 
 private:
     void Worker();
+    PreparedLetters TakeReady(std::unique_lock<std::mutex> &lock);
     using Ask = std::function<LetterVerdicts::Verdict(const QString &word)>;
     PreparedLetters Search(Database &db, RandomSource &random, const Ask &ask, bool worker);
     void Remember(const PreparedLetters &set);

@@ -6,11 +6,15 @@
 //
 // New Game as the player waits for it: the sets drawn ahead (LetterPrefetch) are taken the way
 // the main window takes them, with the player looking at each new set for ThinkMs before the
-// next click; the first take follows the start of the prefetch at once, as after a language
-// switch. Its p50, p95 and maximum are printed beside the search.
+// next click. Its p50, p95 and maximum are printed beside the search; "cold" is the very first
+// take after the search ahead starts, with nothing kept (the first visit to a language).
+// Then the player leaves the language and comes back, SwitchBacks times: leaving keeps the
+// sets ready (LettersAhead), and the two sets a language click draws are taken as the main
+// window takes them; "switch" is the slowest of those takes.
 
 #include "game/LanguageTable.h"
 #include "game/LetterPrefetch.h"
+#include "game/LettersAhead.h"
 #include "game/LettrixLetters.h"
 #include "platform/Database.h"
 #include "platform/RandomSource.h"
@@ -25,6 +29,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <optional>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -36,6 +41,8 @@ constexpr int Searches = 20;
 constexpr int Builds = 200;
 constexpr int Clicks = 30;
 constexpr int ThinkMs = 2000;
+constexpr int SwitchBacks = 5;
+constexpr int KeptSets = 2; // as many as a language click draws
 
 struct Spread {
     double median = 0;
@@ -65,10 +72,10 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList only = app.arguments().mid(1);
     QTemporaryDir dir;
-    std::printf("%-8s %8s %8s %8s %8s %10s %10s %8s %8s %8s %8s %8s\n", "language", "search", "median", "max", "builds",
-                "build med", "build max", "new game", "p50", "p95", "max", "first");
-    std::printf("%-8s %8s %8s %8s %8s %10s %10s %8s %8s %8s %8s %8s\n", "", "runs", "ms", "ms", "per run", "ms", "ms",
-                "clicks", "ms", "ms", "ms", "ms");
+    std::printf("%-8s %8s %8s %8s %8s %10s %10s %8s %8s %8s %8s %8s %8s\n", "language", "search", "median", "max", "builds",
+                "build med", "build max", "new game", "p50", "p95", "max", "cold", "switch");
+    std::printf("%-8s %8s %8s %8s %8s %10s %10s %8s %8s %8s %8s %8s %8s\n", "", "runs", "ms", "ms", "per run", "ms", "ms",
+                "clicks", "ms", "ms", "ms", "ms", "ms");
     for (int number = 0; number < LanguageTable::Count; ++number) {
         const LanguageInfo &language = LanguageTable::Language(number);
         if (!only.isEmpty() && !only.contains(language.code))
@@ -135,32 +142,63 @@ int main(int argc, char **argv)
         }
         // New Game as the player waits: the wait for the set and its answer list.
         std::vector<double> newGameMs;
-        {
-            LetterPrefetch::Source source;
-            source.databaseFile = db.FilePath();
-            source.wordsTable = language.WordsTable();
-            source.german = number == LanguageTable::German;
-            source.banned = banned;
-            LetterPrefetch prefetch(std::move(source), db, speller, std::uint32_t(4242 + number));
-            for (int click = 0; click < Clicks; ++click) {
-                QElapsedTimer clock;
-                clock.start();
-                const PreparedLetters set = prefetch.Take();
-                prefetch.ListFor(set.letters, answers, heptagrams);
-                newGameMs.push_back(clock.nsecsElapsed() / 1e6);
-                // The player looks at the letters, and types a few words the speller checks.
-                for (int word = 0; word < 3; ++word) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(ThinkMs / 3));
-                    speller.Spell(set.letters + QStringLiteral("er"));
-                }
+        std::vector<double> switchMs;
+        double coldMs = 0;
+        LetterPrefetch::Source source;
+        source.databaseFile = db.FilePath();
+        source.wordsTable = language.WordsTable();
+        source.german = number == LanguageTable::German;
+        source.banned = banned;
+        const auto takeTimed = [&](LetterPrefetch &prefetch, std::optional<PreparedLetters> kept) {
+            QElapsedTimer clock;
+            clock.start();
+            if (kept)
+                prefetch.Adopt(*kept);
+            const PreparedLetters set = kept ? *kept : prefetch.Take();
+            prefetch.ListFor(set.letters, answers, heptagrams);
+            return std::make_pair(set, clock.nsecsElapsed() / 1e6);
+        };
+        const auto play = [&speller](const PreparedLetters &set) {
+            // The player looks at the letters, and types a few words the speller checks.
+            for (int word = 0; word < 3; ++word) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(ThinkMs / 3));
+                speller.Spell(set.letters + QStringLiteral("er"));
             }
+        };
+        const auto leave = [&](LetterPrefetch &prefetch) {
+            // Leaving keeps what is ready; the player played long enough for both sets.
+            while (prefetch.ReadyCount() < KeptSets)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            for (int i = 0; i < KeptSets; ++i)
+                if (std::optional<PreparedLetters> set = prefetch.TakeIfReady())
+                    LettersAhead::Save(db, language.WordsTable(), *set);
+        };
+        std::uint32_t seed = std::uint32_t(4242 + number);
+        {
+            LetterPrefetch prefetch(source, db, speller, seed++);
+            for (int click = 0; click <= Clicks; ++click) {
+                const auto [set, ms] = takeTimed(prefetch, std::nullopt);
+                (click == 0 ? coldMs : newGameMs.emplace_back()) = ms;
+                play(set);
+            }
+            leave(prefetch);
+        }
+        for (int visit = 0; visit < SwitchBacks; ++visit) {
+            LetterPrefetch prefetch(source, db, speller, seed++);
+            for (int click = 0; click < KeptSets; ++click) {
+                const auto [set, ms] = takeTimed(prefetch, LettersAhead::Take(db, language.WordsTable()));
+                switchMs.push_back(ms);
+            }
+            play(PreparedLetters());
+            leave(prefetch);
         }
         const Spread search = SpreadOf(searchMs);
         const Spread build = SpreadOf(buildMs);
-        std::printf("%-8s %8d %8.0f %8.0f %8.1f %10.1f %10.1f %8d %8.0f %8.0f %8.0f %8.0f\n", qPrintable(language.menuName),
+        std::printf("%-8s %8d %8.0f %8.0f %8.1f %10.1f %10.1f %8d %8.0f %8.0f %8.0f %8.0f %8.0f\n", qPrintable(language.menuName),
                     Searches, search.median, search.maximum, double(buildsInSearches) / Searches, build.median,
                     build.maximum, Clicks, Percentile(newGameMs, 0.5), Percentile(newGameMs, 0.95),
-                    *std::max_element(newGameMs.begin(), newGameMs.end()), newGameMs.front());
+                    *std::max_element(newGameMs.begin(), newGameMs.end()), coldMs,
+                    *std::max_element(switchMs.begin(), switchMs.end()));
         std::fflush(stdout);
     }
     return 0;

@@ -4,6 +4,7 @@
 
 #include "game/GuessMarking.h"
 #include "game/LetterPrefetch.h"
+#include "game/LettersAhead.h"
 #include "game/LettrixLetters.h"
 #include "game/ProgramState.h"
 #include "platform/Colors.h"
@@ -62,9 +63,8 @@ public:
 
     ProgramState &State() { return state_; }
     const QString &Letters() const { return Letters_; }
-    // A language click draws two sets (the switch, then its New Game): as many are kept for
-    // the next visit to a language.
-    static constexpr int KeptSetsAhead = 2;
+    // The letter sets kept for the next visit to a language.
+    static constexpr int KeptSetsAhead = LettersAhead::KeptPerLanguage;
     // Letter sets the search ahead has ready for the next New Game.
     int SetsReadyAhead() const { return Prefetch ? Prefetch->ReadyCount() : 0; }
 

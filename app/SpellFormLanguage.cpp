@@ -175,9 +175,8 @@ void TSpellForm::EndPrefetch()
     const std::unique_ptr<LetterPrefetch> ending = std::move(Prefetch);
     for (int kept = 0; kept < KeptSetsAhead; ++kept) {
         std::optional<PreparedLetters> set = ending->TakeIfReady();
-        if (!set || !set->found || set->stop)
+        if (!set || !set->found || set->stop || !LettersAhead::Save(*state_.Db, ending->WordsTable(), *set))
             break;
-        LettersAhead::Save(*state_.Db, ending->WordsTable(), *set);
     }
 }
 

@@ -57,8 +57,17 @@ std::vector<HistoryRow> Rows(Database &db, HistoryGame game)
     return rows;
 }
 
+int NextId(Database &db, HistoryGame game)
+{
+    return db
+        .Scalar(QStringLiteral("Select coalesce(max(ID), 0) + 1 from %1 where typeof(ID) = 'integer'")
+                    .arg(TableName(game)))
+        .toInt();
+}
+
 int DeleteIds(Database &db, HistoryGame game, const QStringList &ids)
 {
+    const RollbackOnFailure guard(db);
     // One bound statement per ID: no list length limit, and nothing of a cell's text can
     // become part of the statement.
     const QString sql = QStringLiteral("Delete from %1 where ID = ?").arg(TableName(game));
@@ -78,6 +87,7 @@ int DeleteIds(Database &db, HistoryGame game, const QStringList &ids)
 
 void DeleteAll(Database &db, HistoryGame game)
 {
+    const RollbackOnFailure guard(db);
     db.Execute(QStringLiteral("Delete from %1 where ID >0;").arg(TableName(game)));
     db.Commit();
 }

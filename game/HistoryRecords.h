@@ -36,6 +36,11 @@ bool Exists(Database &db, HistoryGame game);
 // ("N/A").
 std::vector<HistoryRow> Rows(Database &db, HistoryGame game);
 
+// The number of a new result in an existing table: one past the highest whole-number ID, 1
+// for an empty table. IDs that a hand-edited table holds as text or fractions are passed
+// over, so a new result never takes another result's row.
+int NextId(Database &db, HistoryGame game);
+
 // Deletes the results with these IDs (the texts of the list's first column) and commits.
 // Texts that are not whole numbers are passed over. Returns how many IDs were asked for.
 int DeleteIds(Database &db, HistoryGame game, const QStringList &ids);

@@ -31,18 +31,28 @@ void EnsureTable(Database &db)
 
 namespace LettersAhead {
 
-void Save(Database &db, const QString &wordsTable, const PreparedLetters &set)
+bool Save(Database &db, const QString &wordsTable, const PreparedLetters &set)
 {
     db.Close();
+    const RollbackOnFailure guard(db);
     EnsureTable(db);
-    const int position = db.Scalar(QStringLiteral("SELECT coalesce(max(Position), 0) + 1 FROM LettersAhead "
-                                                  "WHERE Language=?"),
-                                   {wordsTable})
-                             .toInt();
-    db.Execute(QStringLiteral("INSERT INTO LettersAhead VALUES (?,?,?,?,?,?);"),
-               {wordsTable, position, set.letters, Joined(set.answers), Joined(set.heptagrams),
-                Joined(set.triedHeptagrams)});
+    db.Execute(QStringLiteral("DELETE FROM LettersAhead WHERE Language=? AND Position NOT IN (SELECT Position FROM "
+                              "LettersAhead WHERE Language=? ORDER BY Position LIMIT ?);"),
+               {wordsTable, wordsTable, KeptPerLanguage});
+    const int stored = db.Scalar(QStringLiteral("SELECT count(*) FROM LettersAhead WHERE Language=?"), {wordsTable})
+                           .toInt();
+    const bool room = stored < KeptPerLanguage;
+    if (room) {
+        const int position = db.Scalar(QStringLiteral("SELECT coalesce(max(Position), 0) + 1 FROM LettersAhead "
+                                                      "WHERE Language=?"),
+                                       {wordsTable})
+                                 .toInt();
+        db.Execute(QStringLiteral("INSERT INTO LettersAhead VALUES (?,?,?,?,?,?);"),
+                   {wordsTable, position, set.letters, Joined(set.answers), Joined(set.heptagrams),
+                    Joined(set.triedHeptagrams)});
+    }
     db.Commit();
+    return room;
 }
 
 std::optional<PreparedLetters> Take(Database &db, const QString &wordsTable)
@@ -68,6 +78,7 @@ std::optional<PreparedLetters> Take(Database &db, const QString &wordsTable)
         db.Close();
     }
     if (set) {
+        const RollbackOnFailure guard(db);
         db.Execute(QStringLiteral("DELETE FROM LettersAhead WHERE Language=? AND Position=?;"), {wordsTable, position});
         db.Commit();
     }

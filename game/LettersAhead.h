@@ -13,8 +13,14 @@ class Database;
 
 namespace LettersAhead {
 
-// Stores the set for the language of wordsTable after those stored before, and commits.
-void Save(Database &db, const QString &wordsTable, const PreparedLetters &set);
+// A language click draws two sets (the switch, then its New Game): as many are kept for the
+// next visit to a language, and no more.
+constexpr int KeptPerLanguage = 2;
+
+// Stores the set for the language of wordsTable after those stored before, and commits; a
+// language that has its sets already keeps those (the set is not stored, false). Rows beyond
+// the kept number, left by an earlier version, go.
+bool Save(Database &db, const QString &wordsTable, const PreparedLetters &set);
 // The language's first stored set, removed from the database; none when nothing is stored.
 std::optional<PreparedLetters> Take(Database &db, const QString &wordsTable);
 // Drops the stored sets of the language, if any, without committing.

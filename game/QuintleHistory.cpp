@@ -1,5 +1,6 @@
 #include "game/QuintleHistory.h"
 
+#include "game/HistoryRecords.h"
 #include "game/qmconst.h"
 #include "controls/varnel.h"
 #include "platform/CodePoints.h"
@@ -16,14 +17,14 @@ int QuintleHistory::NextId()
         db_.Execute(QStringLiteral("CREATE TABLE QuintleHistory (ID INT PRIMARY KEY,Player,Game,Score,Time,Date,Lang);"));
         return 1;
     }
-    // An empty table gives no row, which counts as 0.
-    const QVariant last = db_.Scalar(QStringLiteral("Select ID from QuintleHistory ORDER BY ID Desc Limit 1"));
-    return last.toInt() + 1;
+    return HistoryRecords::NextId(db_, HistoryGame::Guessly);
 }
 
 void QuintleHistory::Store(int id, const QuintleResult &result)
 {
-    db_.Execute(QStringLiteral("Insert or Replace into QuintleHistory Values (?,?,?,?,?,?,?);"),
+    const RollbackOnFailure guard(db_);
+    // A new result gets a row of its own: an ID already taken fails rather than replace it.
+    db_.Execute(QStringLiteral("Insert into QuintleHistory Values (?,?,?,?,?,?,?);"),
                 {id, result.Player, result.Game, result.Score, result.Time, result.Date, result.Lang});
     db_.Commit();
 }

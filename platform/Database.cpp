@@ -1,6 +1,10 @@
 #include "platform/Database.h"
 
+#include <QLoggingCategory>
+#include <QSqlDriver>
 #include <QSqlError>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -19,11 +23,28 @@ QString ErrorText(const QSqlError &error)
     return text;
 }
 
+Q_LOGGING_CATEGORY(databaseLog, "quillmoor.database")
+
 } // namespace
 
 DatabaseError::DatabaseError(const QString &message, const QString &statement)
     : std::runtime_error(message.toStdString()), message_(message), statement_(statement)
 {
+}
+
+RollbackOnFailure::RollbackOnFailure(Database &db) : db_(db), exceptions_(std::uncaught_exceptions())
+{
+}
+
+RollbackOnFailure::~RollbackOnFailure()
+{
+    if (std::uncaught_exceptions() <= exceptions_)
+        return;
+    try {
+        db_.Rollback();
+    } catch (const DatabaseError &error) {
+        qCWarning(databaseLog, "%s", qPrintable(error.Message()));
+    }
 }
 
 Database::Database(const QString &filePath)
@@ -111,6 +132,9 @@ void Database::Run(QSqlQuery &query, const QString &sql, const QVariantList &val
     if (!query.exec()) {
         const QString why = ErrorText(query.lastError());
         query.finish();
+        // Some failures (a full disk, say) end the whole transaction inside SQLite.
+        if (inTransaction_)
+            inTransaction_ = EngineInTransaction();
         throw DatabaseError(why, sql);
     }
 }
@@ -130,7 +154,8 @@ QSqlQuery &Database::Open(const QString &sql, const QVariantList &values)
 {
     Close();
     EnsureOpen();
-    EnsureTransaction();
+    // A read outside a write runs on its own: its lock ends when the query is closed, so a
+    // game in progress never keeps another program (or our own next write) waiting.
     QSqlQuery &query = Prepared(sql);
     Notify(sql);
     Run(query, sql, values);
@@ -155,6 +180,18 @@ void Database::Close()
     current_ = nullptr;
 }
 
+bool Database::EngineInTransaction() const
+{
+    if (!opened_)
+        return false;
+    const QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return inTransaction_;
+    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
+    return connection && sqlite3_get_autocommit(connection) == 0;
+}
+
 void Database::Commit()
 {
     Close();
@@ -162,9 +199,19 @@ void Database::Commit()
         return;
     Notify(QStringLiteral("COMMIT"));
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-    if (!db.commit())
-        throw DatabaseError(QStringLiteral("Cannot commit: %1").arg(ErrorText(db.lastError())));
-    inTransaction_ = false;
+    if (db.commit()) {
+        inTransaction_ = false;
+        return;
+    }
+    const DatabaseError failure(QStringLiteral("Cannot commit: %1").arg(ErrorText(db.lastError())),
+                                QStringLiteral("COMMIT"));
+    // A full disk makes SQLite roll the transaction back by itself; a busy file leaves it
+    // open. Either way the changes are not stored, and the player is told so: what is still
+    // open is taken back, so the next save starts a transaction of its own.
+    if (EngineInTransaction())
+        db.rollback();
+    inTransaction_ = EngineInTransaction();
+    throw failure;
 }
 
 void Database::Rollback()
@@ -174,7 +221,9 @@ void Database::Rollback()
         return;
     Notify(QStringLiteral("ROLLBACK"));
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-    inTransaction_ = false;
-    if (!db.rollback())
-        throw DatabaseError(QStringLiteral("Cannot roll back: %1").arg(ErrorText(db.lastError())));
+    const bool done = db.rollback();
+    inTransaction_ = EngineInTransaction();
+    if (!done && inTransaction_)
+        throw DatabaseError(QStringLiteral("Cannot roll back: %1").arg(ErrorText(db.lastError())),
+                            QStringLiteral("ROLLBACK"));
 }

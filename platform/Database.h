@@ -1,8 +1,10 @@
 #pragma once
 // The program's one database session: one SQLite connection, one transaction and one
-// statement at a time. The connection opens with the first statement; the transaction is
-// begun by the first statement after a commit and rolled back when the session ends, so a
-// change that nobody committed never reaches the file. Every failure throws DatabaseError.
+// statement at a time. The connection opens with the first statement. A read outside a write
+// takes no lasting lock; the transaction is begun by the first write after a commit and
+// rolled back when the session ends, so a change that nobody committed never reaches the
+// file. After a failed commit or rollback the session's idea of the transaction is the
+// engine's. Every failure throws DatabaseError.
 // Values always travel as bound parameters; only table names from fixed tables are ever
 // part of the statement text.
 
@@ -14,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <exception>
 #include <stdexcept>
 
 class DatabaseError : public std::runtime_error {
@@ -27,6 +30,22 @@ private:
     QString statement_;
 };
 
+class Database;
+
+// Guards a write: when an error leaves the scope before the write's commit, what the write
+// did is taken back, so a later save neither fails on it nor stores it along.
+class RollbackOnFailure {
+public:
+    explicit RollbackOnFailure(Database &db);
+    ~RollbackOnFailure();
+    RollbackOnFailure(const RollbackOnFailure &) = delete;
+    RollbackOnFailure &operator=(const RollbackOnFailure &) = delete;
+
+private:
+    Database &db_;
+    int exceptions_;
+};
+
 class Database {
 public:
     explicit Database(const QString &filePath);
@@ -38,12 +57,14 @@ public:
     void Execute(const QString &sql, const QVariantList &values = {});
     // Runs a statement that returns rows and leaves the query on them: step with next()
     // until it returns false. The query stays open until Close() or the next statement.
+    // Outside a write it runs in a transaction of its own that ends when the query closes.
     QSqlQuery &Open(const QString &sql, const QVariantList &values = {});
     // Runs a query and returns its first column of the first row, or an invalid QVariant.
     QVariant Scalar(const QString &sql, const QVariantList &values = {});
     // Closes the open query, if any.
     void Close();
 
+    // A failed commit takes back what is still open and throws: nothing of it is stored.
     void Commit();
     void Rollback();
     bool InTransaction() const { return inTransaction_; }
@@ -60,6 +81,8 @@ public:
 
 private:
     void EnsureOpen();
+    // Whether SQLite itself has a transaction open on the connection.
+    bool EngineInTransaction() const;
     void EnsureTransaction();
     QSqlQuery &Prepared(const QString &sql);
     void Run(QSqlQuery &query, const QString &sql, const QVariantList &values);

@@ -43,6 +43,8 @@ private slots:
     void nothingKeptIsNoSet();
     void forgetDropsOneLanguageOnly();
     void switchBackStartsWithTheSetsLeftReady();
+    void keptSetsStayWithinTheLimit();
+    void restartsDoNotAddToTheKeptSets();
 };
 
 void TestLettersAhead::setsComeBackInTheOrderKept()
@@ -128,6 +130,57 @@ void TestLettersAhead::switchBackStartsWithTheSetsLeftReady()
     QCOMPARE(form->Letters().size(), 7);
     QVERIFY(form->State().AnswerWords.Count() >= 25);
     form->FormDestroy();
+}
+
+void TestLettersAhead::keptSetsStayWithinTheLimit()
+{
+    QTemporaryDir dir;
+    Database db(dir.filePath(QStringLiteral("q.db")));
+    const QString english = QStringLiteral("en_Words");
+    const QStringList letters = {QStringLiteral("tunogrw"), QStringLiteral("abcdefg"), QStringLiteral("hijklmn"),
+                                 QStringLiteral("opqrstu"), QStringLiteral("vwxyzab")};
+    QList<bool> stored;
+    for (const QString &set : letters)
+        stored << LettersAhead::Save(db, english, Set(set, {QStringLiteral("word")}));
+    QCOMPARE(stored, QList<bool>({true, true, false, false, false}));
+    QCOMPARE(KeptRows(db, english), LettersAhead::KeptPerLanguage);
+    LettersAhead::Save(db, QStringLiteral("de_Words"), Set(QStringLiteral("hauswer"), {QStringLiteral("Haus")}));
+    QCOMPARE(KeptRows(db, QStringLiteral("de_Words")), 1);
+
+    // A table grown by an earlier version is cut back to the kept number by the next save;
+    // the sets that go are the ones that would have been taken last.
+    for (int position = 10; position < 20; ++position)
+        db.Execute(QStringLiteral("INSERT INTO LettersAhead VALUES (?,?,?,?,?,?)"),
+                   {english, position, QStringLiteral("zzzzzzz"), QString(), QString(), QString()});
+    db.Commit();
+    QVERIFY(!LettersAhead::Save(db, english, Set(QStringLiteral("qqqqqqq"), {QStringLiteral("word")})));
+    QCOMPARE(KeptRows(db, english), LettersAhead::KeptPerLanguage);
+    QCOMPARE(LettersAhead::Take(db, english)->letters, letters[0]);
+    QCOMPARE(LettersAhead::Take(db, english)->letters, letters[1]);
+    QVERIFY(!LettersAhead::Take(db, english));
+    QCOMPARE(KeptRows(db, QStringLiteral("de_Words")), 1);
+}
+
+void TestLettersAhead::restartsDoNotAddToTheKeptSets()
+{
+    // Each start plays on with the stored letters, so nothing kept is taken; each quit keeps
+    // what the search ahead has ready. Over several restarts the kept sets stay at the limit.
+    TestSupport::FreshDataHome();
+    QList<int> kept;
+    for (int run = 0; run < 4; ++run) {
+        auto form = std::make_unique<TSpellForm>();
+        form->State().Interface.SetFolder(QStringLiteral(QUILLMOOR_LANGUAGE_DIR));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(form->State().SpellChecker && form->State().SpellChecker->Ready());
+        QTRY_COMPARE_WITH_TIMEOUT(form->SetsReadyAhead(), TSpellForm::KeptSetsAhead, 120000);
+        const QString file = form->State().DatabaseFile();
+        form->FormDestroy();
+        form.reset();
+        Database db(file);
+        kept << KeptRows(db, QStringLiteral("en_Words"));
+    }
+    QCOMPARE(kept, QList<int>(4, TSpellForm::KeptSetsAhead));
 }
 
 QTEST_MAIN(TestLettersAhead)

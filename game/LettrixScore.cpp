@@ -62,7 +62,9 @@ QString RankRow(int value, const QString &title)
 
 QString PercentText(double ratio)
 {
-    return QString::asprintf("%5.1f", ratio * 100.0);
+    // The bar ends at 99 % of the answers' total, so a player who finds nearly every word
+    // passes it; the stored share of the set still stops at the whole of it.
+    return QString::asprintf("%5.1f", std::min(ratio, 1.0) * 100.0);
 }
 
 } // namespace LettrixScore

@@ -32,7 +32,7 @@ Grade GradeOf(int score, int maxScore);
 QString RankTitle(const QString &title, const QString &languageName);
 // One row of the rank list: the value right-aligned in three places, a blank, the title.
 QString RankRow(int value, const QString &title);
-// The stored percentage of a ratio: "%5.1f" of ratio × 100.
+// The stored percentage of a ratio: "%5.1f" of ratio × 100, at most "100.0".
 QString PercentText(double ratio);
 
 } // namespace LettrixScore

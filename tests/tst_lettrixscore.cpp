@@ -24,6 +24,7 @@ private slots:
     void percentText();
     void historyRowsAreNumberedAndReplaced();
     void historyValuesAreStoredAsGiven();
+    void handEditedIdsAreNeverReplaced();
 };
 
 void TestLettrixScore::scoreOf_data()
@@ -106,7 +107,8 @@ void TestLettrixScore::percentText_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("one per cent") << 0.01 << "  1.0";
     QTest::newRow("half") << 62.0 / 123.0 << " 50.4";
-    QTest::newRow("above the bar") << 125.0 / 123.0 << "101.6";
+    QTest::newRow("every word, above the bar") << 125.0 / 123.0 << "100.0";
+    QTest::newRow("far above the bar") << 5.733 << "100.0";
 }
 
 void TestLettrixScore::percentText()
@@ -151,6 +153,34 @@ void TestLettrixScore::historyValuesAreStoredAsGiven()
     db.Commit();
     QCOMPARE(db.Scalar(QStringLiteral("Select Player from History where ID=1")).toString(), player);
     QCOMPARE(db.Scalar(QStringLiteral("Select count(*) from History")).toInt(), 1);
+}
+
+void TestLettrixScore::handEditedIdsAreNeverReplaced()
+{
+    // A hand-edited table with IDs that are no whole numbers: a new set gets the next whole
+    // number after the highest, and no row of another set changes.
+    QTemporaryDir dir;
+    Database db(dir.filePath(QStringLiteral("q.db")));
+    ScoreHistory history(db);
+    QCOMPARE(history.Save("tunogrw", "Ann", "English", " 10.0", "2026.01.02"), 1);
+    QCOMPARE(history.Save("abcdefg", "Ann", "English", " 20.0", "2026.01.02"), 2);
+    db.Execute(QStringLiteral("Insert into History Values ('abc','Ann','abc',' 40.0','hijklmn','2026.01.02','English')"));
+    db.Execute(QStringLiteral("Insert into History Values (2.5,'Ann','2.5',' 50.0','opqrstu','2026.01.02','English')"));
+    db.Commit();
+
+    QCOMPARE(history.Save("vwxyzab", "Ann", "English", " 60.0", "2026.01.03"), 3);
+    QCOMPARE(history.Save("cdefghi", "Ann", "English", " 70.0", "2026.01.03"), 4);
+    // The hand-edited row's own set is updated in its row.
+    history.Save("hijklmn", "Ann", "English", " 45.0", "2026.01.04");
+    db.Commit();
+
+    QSqlQuery &rows = db.Open(QStringLiteral("Select Letters, Score from History order by Letters"));
+    QStringList seen;
+    while (rows.next())
+        seen << rows.value(0).toString() + u'=' + rows.value(1).toString();
+    db.Close();
+    QCOMPARE(seen, QStringList({"abcdefg= 20.0", "cdefghi= 70.0", "hijklmn= 45.0", "opqrstu= 50.0",
+                                "tunogrw= 10.0", "vwxyzab= 60.0"}));
 }
 
 QTEST_GUILESS_MAIN(TestLettrixScore)

@@ -40,6 +40,7 @@ private slots:
     void firstResultCreatesTheTableWithNumberOne();
     void numbersFollowTheHighestAndRestartWhenEmpty();
     void rowsReachTheFileAndKeepQuotes();
+    void handEditedIdsAreNeverReplaced();
     void fasterCountIgnoresLostAndEqualTimes();
     void rankMessage_data();
     void rankMessage();
@@ -57,6 +58,31 @@ void TestQuintleHistory::firstResultCreatesTheTableWithNumberOne()
     QVERIFY(TableExists(db, QStringLiteral("QuintleHistory")));
     // An empty table also starts at 1.
     QCOMPARE(history.NextId(), 1);
+}
+
+void TestQuintleHistory::handEditedIdsAreNeverReplaced()
+{
+    QTemporaryDir dir;
+    Database db(dir.filePath(QStringLiteral("q.db")));
+    QuintleHistory history(db);
+    QCOMPARE(StoreNext(history, Lost()), 1);
+    QCOMPARE(StoreNext(history, Solved(QStringLiteral("00:01:00"))), 2);
+    // Rows whose IDs a hand edit left as text or a fraction sort above every number.
+    db.Execute(QStringLiteral("Insert into QuintleHistory Values ('zz','Bob','adieu','2','00:00:30','2026.12.12','English')"));
+    db.Execute(QStringLiteral("Insert into QuintleHistory Values (7.5,'Bob','adieu','2','00:00:40','2026.12.12','English')"));
+    db.Commit();
+
+    QCOMPARE(StoreNext(history, Solved(QStringLiteral("00:02:00"), QStringLiteral("Cy"))), 3);
+    QCOMPARE(StoreNext(history, Solved(QStringLiteral("00:03:00"), QStringLiteral("Di"))), 4);
+    QCOMPARE(db.Scalar(QStringLiteral("Select count(*) from QuintleHistory")).toInt(), 6);
+    QCOMPARE(db.Scalar(QStringLiteral("Select Player from QuintleHistory where ID=1")).toString(), QStringLiteral("Ann"));
+    QCOMPARE(db.Scalar(QStringLiteral("Select Time from QuintleHistory where ID='zz'")).toString(),
+             QStringLiteral("00:00:30"));
+    // A number already taken is refused rather than written over the stored result.
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, history.Store(2, Lost()));
+    QCOMPARE(db.Scalar(QStringLiteral("Select Time from QuintleHistory where ID=2")).toString(),
+             QStringLiteral("00:01:00"));
+    QVERIFY(!db.InTransaction());
 }
 
 void TestQuintleHistory::numbersFollowTheHighestAndRestartWhenEmpty()

@@ -251,7 +251,9 @@ void THistoryForm::FillHist()
         return;
     const HistoryGame game = ShownGame();
     const QString key = game == HistoryGame::Lettrix ? state_.OptionLetters : state_.HiddenWord;
-    Guarded([&] { FillGrid(ShownGrid(), game, key); });
+    Guarded([&] {
+        Explained(Tr(QT_TR_NOOP("The stored results could not be read.")), [&] { FillGrid(ShownGrid(), game, key); });
+    });
     (game == HistoryGame::Lettrix ? LettrixPanel : QuintlePanel)->show();
     ShownGrid().SizeColumnsToText(false);
     ShownGrid().Invalidate();
@@ -345,7 +347,8 @@ void THistoryForm::DeleteAllClick()
         if (!HistoryRecords::Exists(*state_.Db, game))
             ShowMessage(Tr(QT_TR_NOOP("There are no stored results of this game.")));
         else if (Confirm(state_.Messages[qm_deleteall]))
-            HistoryRecords::DeleteAll(*state_.Db, game);
+            Explained(Tr(QT_TR_NOOP("The results could not be deleted.")),
+                      [&] { HistoryRecords::DeleteAll(*state_.Db, game); });
     });
     FillHist();
 }
@@ -378,7 +381,8 @@ void THistoryForm::DeleteSelectedRowsClick()
         else if (ids.isEmpty())
             ShowMessage(state_.Messages[qm_select]);
         else if (Confirm(state_.Messages[qm_deleterow]))
-            HistoryRecords::DeleteIds(*state_.Db, game, ids);
+            Explained(Tr(QT_TR_NOOP("The results could not be deleted.")),
+                      [&] { HistoryRecords::DeleteIds(*state_.Db, game, ids); });
     });
     FillHist();
 }

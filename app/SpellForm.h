@@ -10,11 +10,14 @@
 #include "platform/Colors.h"
 #include "platform/ColorValues.h"
 
+#include "platform/BusyCursor.h"
+
 #include <QMainWindow>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QFrame;
@@ -103,7 +106,14 @@ public:
 
     // Score (SpellFormScore.cpp).
     void ShowGrade();
+    // Stores the Lettrix score of the current letter set for the player.
     void SaveScore();
+    // Stores the score of the letter set the player leaves (New Game, another language,
+    // player or letter set), for the player who played it, before its found words go.
+    void StoreScoreOfSetLeft(const QString &player);
+    // Whether the words of the current language were read: only then are words taken and
+    // scores stored.
+    bool WordsReadyValue() const { return WordsReady; }
     void FillGrid();
     double ScoreRatioValue() const { return ScoreRatio; }
     int RankIndexValue() const { return RankIndex; }
@@ -142,6 +152,10 @@ private:
     void RetranslateUi();
     static QIcon FlagIcon(int languageNumber);
     LetterSetContext LetterContext();
+    // The database side of a language switch: the version check, the import on first use,
+    // the alphabet, the banned words and the letter set with its answer list.
+    void ReadLanguageWords(QString &letterSet, const QString &dictionaryPath, int languageNumber,
+                           std::optional<BusyCursor> &busy);
     // Starts drawing letter sets ahead in the current language (SpellFormLanguage.cpp).
     void StartPrefetch();
     // Ends the search ahead, keeping the sets it has ready for the next visit to the language.
@@ -157,6 +171,7 @@ private:
     friend class KeyPreviewFilter;
 
     // Score.
+    void SaveScoreOf(const QString &player);
     void GridGetCellFormat(int ACol, int ARow, TFormatOptions &format);
     void RankGridGetCellFormat(int ARow, TFormatOptions &format);
     void GridMouseUp(int x, int y);
@@ -200,6 +215,9 @@ private:
     void ShowGamePage();
     // Runs a step of the start; a failure is shown to the player and the start goes on.
     bool ReportFailure(const std::function<void()> &step);
+    // The settings and the found words as they stand, written to the settings file at once,
+    // so a crash loses nothing the player did. A failure is told once until a write succeeds.
+    bool WriteSettings();
 
     ProgramState state_;
     QString Letters_;
@@ -207,6 +225,8 @@ private:
     bool StopSearch = false;
     bool MessagesEnabled = true;
     bool IsGerman = false;
+    bool WordsReady = false;         // the current language's words were read (LanguageChange)
+    bool SettingsWriteFailed = false; // the last write of the settings file failed and was told
     QString DictionaryFile;
     std::array<QString, 9> RankTitles;
     bool MeasuringBold = false;

@@ -12,10 +12,13 @@ void TSpellForm::OptionsClick()
 {
     if (!QMForm)
         return;
+    // The set being left is scored for the player who played it.
+    const QString player = state_.Player;
     const OptionsOutcome outcome = QMForm->Execute(Letters_);
     if (!outcome.Confirmed)
         return;
     if (outcome.RestartGame) {
+        StoreScoreOfSetLeft(player);
         // New letters or another player: the active tab's game starts afresh; on the
         // Lettrix tab that builds the answer list of the letters and zeroes its time.
         Letters_ = outcome.Letters;
@@ -25,12 +28,14 @@ void TSpellForm::OptionsClick()
     // A new clock style or seconds choice shows at once.
     SetupClock();
     ShowGrade();
+    WriteSettings();
 }
 
 void TSpellForm::HistoryClick()
 {
-    // The list shows the current Lettrix score as it stands now.
-    SaveScore();
+    // The list shows the current Lettrix score as it stands now. When it cannot be stored the
+    // player is told, and the list still opens with what is stored.
+    ReportFailure([this] { SaveScore(); });
     if (HistoryForm)
         HistoryForm->Execute();
 }

@@ -50,6 +50,7 @@ void TSpellForm::LanguageClick(int number)
     // the window busy: the window system hears of the closed menu, and its answer is handled.
     QGuiApplication::sync();
     repaint();
+    StoreScoreOfSetLeft(state_.Player);
     state_.LanguageNumber = std::uint8_t(number & 0xFF);
     LanguageChange(QString());
     NewGameClick();
@@ -59,6 +60,8 @@ void TSpellForm::LanguageChange(const QString &letters)
 {
     std::optional<BusyCursor> busy(std::in_place);
     QString letterSet = letters;
+    // Until the words are read again the board takes no word and no score is stored.
+    WordsReady = false;
 
     state_.Interface.SwitchTo(QStringLiteral("en"), state_.Messages);
     // A number no menu item has (only a hand-edited settings file holds one) is English, and
@@ -101,16 +104,31 @@ void TSpellForm::LanguageChange(const QString &letters)
     }
 
     SpellerDictionary = dictionaryPath;
+    Explained(tr("The words of %1 could not be read from the game's database: no word can be played until they "
+                 "are. Choose the language again or click New Game to try again.")
+                  .arg(state_.LanguageName),
+              [&] { ReadLanguageWords(letterSet, dictionaryPath, language.number, busy); });
+    WordsReady = true;
+    ShuffleLetters(0);
+    ShowGrade();
+    setWindowTitle(state_.Messages[qm_quillmoor] + u' ' + ProgramState::VersionText);
+}
 
+void TSpellForm::ReadLanguageWords(QString &letterSet, const QString &dictionaryPath, int languageNumber,
+                                   std::optional<BusyCursor> &busy)
+{
     Database &db = *state_.Db;
     CheckDatabaseVersion(db, ProgramState::VersionText);
     if (!TableExists(db, state_.WordsTable)) {
         EndPrefetch();
-        // Sets drawn from the language's old tables are no sets of the new ones.
-        LettersAhead::Forget(db, state_.WordsTable);
+        Explained(tr("The %1 dictionary could not be stored in the game's database.").arg(state_.LanguageName), [&] {
+            const RollbackOnFailure guard(db);
+            // Sets drawn from the language's old tables are no sets of the new ones.
+            LettersAhead::Forget(db, state_.WordsTable);
+            ImportDictionary(db, *state_.SpellChecker, dictionaryPath, state_.WordsTable, state_.QuintlesTable,
+                             languageNumber);
+        });
         state_.FoundWords.Clear();
-        ImportDictionary(db, *state_.SpellChecker, dictionaryPath, state_.WordsTable, state_.QuintlesTable,
-                         language.number);
         letterSet.clear();
     }
 
@@ -149,9 +167,6 @@ void TSpellForm::LanguageChange(const QString &letters)
         busy.emplace();
     }
     Prefetch->ListFor(Letters_, state_.AnswerWords, state_.HeptagramWords);
-    ShuffleLetters(0);
-    ShowGrade();
-    setWindowTitle(state_.Messages[qm_quillmoor] + u' ' + ProgramState::VersionText);
 }
 
 void TSpellForm::StartPrefetch()
@@ -175,7 +190,11 @@ void TSpellForm::EndPrefetch()
     const std::unique_ptr<LetterPrefetch> ending = std::move(Prefetch);
     for (int kept = 0; kept < KeptSetsAhead; ++kept) {
         std::optional<PreparedLetters> set = ending->TakeIfReady();
-        if (!set || !set->found || set->stop || !LettersAhead::Save(*state_.Db, ending->WordsTable(), *set))
+        if (!set || !set->found || set->stop)
+            break;
+        const bool stored = Explained(tr("The letter sets drawn ahead could not be kept for your next game."),
+                                      [&] { return LettersAhead::Save(*state_.Db, ending->WordsTable(), *set); });
+        if (!stored)
             break;
     }
 }

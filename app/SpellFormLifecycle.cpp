@@ -104,8 +104,8 @@ void TSpellForm::ReadSettings()
         const tMyINIFile settings(state_.SettingsFile());
         if (!settings.ReadError().isEmpty())
             QMessageBox::warning(this, QStringLiteral("Quillmoor"),
-                                 QStringLiteral("The settings file \"%1\" cannot be read (%2); the game starts with its "
-                                                "default settings.")
+                                 tr("The settings file \"%1\" cannot be read (%2); the game starts with its "
+                                    "default settings.")
                                      .arg(state_.SettingsFile(), settings.ReadError()));
         stored.Read(settings);
     }
@@ -171,10 +171,11 @@ bool TSpellForm::ReportFailure(const std::function<void()> &step)
     }
 }
 
-void TSpellForm::FormDestroy()
+bool TSpellForm::WriteSettings()
 {
-    state_.MainScreen = MyUtils::GetFormBounds(*this);
-
+    // Before the first show the window holds no settings of the player's yet.
+    if (!shown_)
+        return false;
     StoredSettings stored;
     stored.Player = state_.Player;
     stored.Game = state_.Game;
@@ -183,26 +184,38 @@ void TSpellForm::FormDestroy()
     stored.TheGuessly = state_.HiddenWord;
     stored.ClockStyle = state_.ClockStyle;
     stored.ShowSeconds = state_.ShowSeconds;
-    state_.Elapsed = Clock0->Active() ? Clock0->ElapsedSeconds() : 0;
-    stored.Elapsed = state_.Elapsed;
-    if (state_.Game == 0) {
-        try {
-            SaveScore();
-        } catch (const DatabaseError &error) {
-            QMessageBox::critical(this, QStringLiteral("Quillmoor"),
-                                  QStringLiteral("The score could not be saved.\n%1").arg(error.Message()));
-        }
-    }
-    stored.MainScreen = state_.MainScreen;
+    // The Lettrix clock's time and the window's place as they are now; the program's own
+    // values take them at exit.
+    stored.Elapsed = Clock0->Active() ? Clock0->ElapsedSeconds() : 0;
+    stored.MainScreen = MyUtils::GetFormBounds(*this);
     stored.HistScreen = state_.HistScreen;
     stored.FoundWords = state_.FoundWords;
 
     tMyINIFile settings(state_.SettingsFile());
     stored.Write(settings);
     QString error;
-    if (!settings.UpdateFile(&error))
+    if (settings.UpdateFile(&error)) {
+        SettingsWriteFailed = false;
+        return true;
+    }
+    if (!SettingsWriteFailed)
         QMessageBox::critical(this, QStringLiteral("Quillmoor"),
-                              QStringLiteral("Your settings and found words could not be saved.\n%1").arg(error));
+                              tr("Your settings and found words could not be saved.") + QStringLiteral("\n\n") +
+                                  tr("Reason: %1").arg(error));
+    SettingsWriteFailed = true;
+    return false;
+}
+
+void TSpellForm::FormDestroy()
+{
+    // The last write of the run is told, even after a failure told before. The clock's time
+    // is taken before the score's save stops it.
+    SettingsWriteFailed = false;
+    state_.MainScreen = MyUtils::GetFormBounds(*this);
+    state_.Elapsed = Clock0->Active() ? Clock0->ElapsedSeconds() : 0;
+    WriteSettings();
+    if (state_.Game == 0)
+        ReportFailure([this] { SaveScore(); });
 
     // The letter search ahead reads the speller and the database: it ends first.
     ReportFailure([this] { EndPrefetch(); });

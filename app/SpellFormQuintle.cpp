@@ -113,7 +113,9 @@ void TSpellForm::StartNewQuintleGame()
     Database &db = *state_.Db;
     QuintleCount = 0;
     state_.HiddenWord.clear();
-    if (!state_.QuintlesTable.isEmpty() && TableExists(db, state_.QuintlesTable)) {
+    Explained(tr("The hidden word of a new Guessly game could not be read."), [&] {
+        if (state_.QuintlesTable.isEmpty() || !TableExists(db, state_.QuintlesTable))
+            return;
         QuintleCount = db.Scalar(QStringLiteral("Select count(*) as KT from ") + state_.QuintlesTable).toInt();
         const int r = state_.Random.Below(QuintleCount);
         QSqlQuery &row = db.Open(QStringLiteral("SELECT * FROM ") + state_.QuintlesTable +
@@ -122,7 +124,7 @@ void TSpellForm::StartNewQuintleGame()
         if (row.next())
             state_.HiddenWord = row.value(QStringLiteral("Wd")).toString();
         db.Close();
-    }
+    });
 
     MessagesEnabled = true;
     Label1->setToolTip(state_.HiddenWord);

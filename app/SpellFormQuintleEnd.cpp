@@ -21,13 +21,10 @@ void TSpellForm::FinishQuintleGame()
     // A hidden clock never ran, so its reading says nothing about the game.
     const bool timed = !Clock1->isHidden();
 
-    QuintleHistory history(*state_.Db);
-    const int id = history.NextId();
     QuintleResult result;
     result.Player = state_.Player;
     result.Game = state_.HiddenWord;
     if (!QuintleSolved) {
-        QMessageBox::information(this, windowTitle(), QuintleHistory::LostMessage(state_.HiddenWord, state_.Messages));
         result.Score = QuintleHistory::NotApplicable;
         result.Time = QuintleHistory::NotApplicable;
     } else {
@@ -37,14 +34,29 @@ void TSpellForm::FinishQuintleGame()
     }
     result.Date = QuintleHistory::DateText(QDate::currentDate());
     result.Lang = state_.LanguageName;
-    history.Store(id, result);
-    if (!QuintleSolved)
-        return;
 
-    const int rank = timed ? history.FasterCount(result.Time) : -1;
+    // The result is stored before the player reads it, whichever way the game went: closing
+    // the program over the message box loses nothing. A result that could not be stored is
+    // told, and the game's own message still follows, without a rank.
+    QuintleHistory history(*state_.Db);
+    int id = 0;
+    const bool stored = ReportFailure([&] {
+        Explained(tr("The result of this Guessly game could not be saved."), [&] {
+            id = history.NextId();
+            history.Store(id, result);
+        });
+    });
+    if (!QuintleSolved) {
+        QMessageBox::information(this, windowTitle(), QuintleHistory::LostMessage(state_.HiddenWord, state_.Messages));
+        return;
+    }
+
+    int rank = -1;
+    if (timed && stored)
+        ReportFailure([&] { rank = history.FasterCount(result.Time); });
     Timer3->start();
     const QString message =
-        timed ? QuintleHistory::RankMessage(rank, id, state_.Messages) : state_.Messages[qm_correct];
+        rank >= 0 ? QuintleHistory::RankMessage(rank, id, state_.Messages) : state_.Messages[qm_correct];
     QMessageBox::information(this, windowTitle(), message);
 }
 

@@ -50,17 +50,32 @@ void TSpellForm::ShowGrade()
 
 void TSpellForm::SaveScore()
 {
+    SaveScoreOf(state_.Player);
+}
+
+void TSpellForm::SaveScoreOf(const QString &player)
+{
     Clock0->Stop();
-    // Without an answer list the grade is not recomputed, and the ratio left from an
-    // earlier letter set must not be stored under the current one.
-    if (state_.AnswerWords.IsEmpty())
+    // Without the language's words there is no score to tell (the board took no word), and
+    // without an answer list the ratio left from an earlier letter set must not be stored
+    // under the current one.
+    if (!WordsReady || state_.AnswerWords.IsEmpty())
         return;
     ShowGrade();
     if (ScoreRatio < 0.01)
         return;
-    ScoreHistory(*state_.Db).Save(Letters_, state_.Player, state_.LanguageName, LettrixScore::PercentText(ScoreRatio),
-                                  QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")));
-    state_.Db->Commit();
+    Explained(tr("Your Lettrix score could not be saved."), [&] {
+        const RollbackOnFailure guard(*state_.Db);
+        ScoreHistory(*state_.Db).Save(Letters_, player, state_.LanguageName, LettrixScore::PercentText(ScoreRatio),
+                                      QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")));
+        state_.Db->Commit();
+    });
+}
+
+void TSpellForm::StoreScoreOfSetLeft(const QString &player)
+{
+    // A failure is told; the player's new game goes on.
+    ReportFailure([&] { SaveScoreOf(player); });
 }
 
 void TSpellForm::FillGrid()

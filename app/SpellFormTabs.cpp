@@ -82,13 +82,18 @@ void TSpellForm::TabChange()
 void TSpellForm::NewGameClick()
 {
     if (state_.Game == 0) {
-        // The abandoned set's score stays as far as an earlier save stored it.
+        // Words that could not be read at the last try are read again first, with the letters
+        // in play, so that the set being left can still be scored.
+        if (!WordsReady)
+            LanguageChange(Letters_);
+        StoreScoreOfSetLeft(state_.Player);
         state_.FoundWords.Clear();
         LanguageChange(QString());
         StartNewGame();
     } else {
         StartNewQuintleGame();
     }
+    WriteSettings();
 }
 
 void TSpellForm::FormResize()

@@ -30,6 +30,15 @@ void TSpellForm::EnterBtnClick()
 {
     if (!state_.SpellChecker)
         return; // the window is not shown yet: no language, no words
+    if (!WordsReady) {
+        // Without the language's answer list and banned words a word cannot be judged.
+        QuickMessage(tr("No word can be played: the words of %1 could not be read. Choose the language again or "
+                        "click New Game to try again.")
+                         .arg(state_.LanguageName),
+                     MessageRed);
+        NewWord->setText(QString());
+        return;
+    }
     // The Lettrix clock waits after every set-up until the first word is submitted.
     if (Clock0->isVisible() && Clock0->Held())
         Clock0->Resume();
@@ -40,6 +49,8 @@ void TSpellForm::EnterBtnClick()
     BannedHit = outcome.bannedHit;
     MessagesEnabled = true;
     if (outcome.verdict == LettrixWordTest::Verdict::Accepted) {
+        // The word is in the settings file at once: a crash or a kill loses nothing.
+        WriteSettings();
         FillGrid();
         if (outcome.heptagram) {
             LastHeptagram = outcome.recorded;

@@ -22,13 +22,34 @@
 class DatabaseError : public std::runtime_error {
 public:
     DatabaseError(const QString &message, const QString &statement = {});
+    // SQLite's reason ("database is locked") and the statement, for the log.
     QString Message() const { return message_; }
     QString Statement() const { return statement_; }
+    // What the player lost by it, in the player's words ("Your score could not be saved.");
+    // set by the caller that knows, the first one to say it.
+    QString Action() const { return action_; }
+    void SetAction(const QString &action)
+    {
+        if (action_.isEmpty())
+            action_ = action;
+    }
 
 private:
     QString message_;
     QString statement_;
+    QString action_;
 };
+
+// Runs a step on the database; a failure goes on its way telling what was not done.
+template <typename Step> decltype(auto) Explained(const QString &action, Step &&step)
+{
+    try {
+        return step();
+    } catch (DatabaseError &error) {
+        error.SetAction(action);
+        throw;
+    }
+}
 
 class Database;
 

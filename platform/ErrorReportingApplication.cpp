@@ -2,10 +2,15 @@
 
 #include "platform/Database.h"
 
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QWidget>
 
 #include <exception>
+
+namespace {
+Q_LOGGING_CATEGORY(errorLog, "quillmoor.errors")
+} // namespace
 
 ErrorReportingApplication::ErrorReportingApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -16,10 +21,16 @@ QString ErrorReportingApplication::DescribeCurrentException()
     try {
         throw;
     } catch (const DatabaseError &error) {
-        QString text = QStringLiteral("A database operation failed:\n%1").arg(error.Message());
-        if (!error.Statement().isEmpty())
-            text += QStringLiteral("\n\nStatement: %1").arg(error.Statement());
-        return text;
+        // The player reads what was not saved or read, and why in SQLite's words; the
+        // statement goes to the log for whoever looks into it.
+        qCWarning(errorLog, "%s [%s]", qPrintable(error.Message()), qPrintable(error.Statement()));
+        const QString action =
+            error.Action().isEmpty()
+                ? QCoreApplication::translate("ErrorReportingApplication",
+                                              "The game could not read or store its data.")
+                : error.Action();
+        return action + QStringLiteral("\n\n") +
+               QCoreApplication::translate("ErrorReportingApplication", "Reason: %1").arg(error.Message());
     } catch (const std::exception &error) {
         return QString::fromUtf8(error.what());
     } catch (...) {

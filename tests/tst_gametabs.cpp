@@ -162,11 +162,15 @@ void TestGameTabs::initTestCase()
 
 void TestGameTabs::init()
 {
-    // Every case starts on the Lettrix tab with a digital clock showing seconds.
+    // Every case starts on the Lettrix tab with a digital clock showing seconds, and no word
+    // found yet by the player Ann (an earlier case's words and options are in the settings file
+    // as soon as they are chosen).
     Program p;
     p.State().ClockStyle = 0;
     p.State().ShowSeconds = true;
     p.State().Elapsed = 0;
+    p.State().FoundWords.Clear();
+    p.State().Player = QStringLiteral("Ann");
     ClickTab(p, 0);
     p.form->FormDestroy();
 }

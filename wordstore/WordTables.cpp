@@ -11,6 +11,7 @@
 
 void CheckDatabaseVersion(Database &db, const QString &versionText)
 {
+    const RollbackOnFailure guard(db);
     if (!TableExists(db, QStringLiteral("Version"))) {
         db.Close();
         db.Execute(QStringLiteral("CREATE TABLE Version (ID INT PRIMARY KEY,Ver);"));

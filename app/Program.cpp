@@ -5,7 +5,14 @@
 #include "app/HistoryForm.h"
 #include "app/OptionsForm.h"
 #include "app/SpellForm.h"
+#include "game/LanguageTable.h"
+#include "game/StoredSettings.h"
+#include "game/qmconst.h"
 #include "platform/ErrorReportingApplication.h"
+#include "platform/SingleInstance.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
 
 Program::Program(ErrorReportingApplication &app) : app_(app)
 {
@@ -46,4 +53,31 @@ void Program::Shutdown()
         app_.Report(ErrorReportingApplication::DescribeCurrentException());
     }
     spellForm_.reset();
+}
+
+void Program::BringToFront()
+{
+    if (!spellForm_)
+        return;
+    if (spellForm_->isMinimized())
+        spellForm_->showNormal();
+    spellForm_->raise();
+    spellForm_->activateWindow();
+}
+
+void Program::TellAlreadyRunning(SingleInstance &instance, const QString &dataFolder)
+{
+    StoredSettings stored;
+    {
+        const tMyINIFile settings(dataFolder + QStringLiteral("Options.ini"));
+        stored.Read(settings);
+    }
+    MessageTexts texts;
+    InterfaceLanguage language;
+    language.SwitchTo(LanguageTable::Language(stored.Language).code, texts);
+    const QString text =
+        instance.WakeRunningCopy()
+            ? QCoreApplication::translate("Program", "Quillmoor is already running: its window is in front now.")
+            : QCoreApplication::translate("Program", "Quillmoor is already running on this computer.");
+    QMessageBox::information(nullptr, QStringLiteral("Quillmoor"), text);
 }

@@ -11,11 +11,20 @@ class THistoryForm;
 class THelpForm;
 class TAnswerForm;
 class ErrorReportingApplication;
+class QString;
+class SingleInstance;
 
 class Program {
 public:
     explicit Program(ErrorReportingApplication &app);
     ~Program();
+
+    // For a copy started while another runs on the same data folder: brings the running
+    // window to the front and tells the player, in the language of the stored settings,
+    // that the game is already running. Reads the settings file, writes nothing.
+    static void TellAlreadyRunning(SingleInstance &instance, const QString &dataFolder);
+    // Brings the main window to the front, as when a second copy was started.
+    void BringToFront();
 
     TSpellForm &SpellForm() { return *spellForm_; }
     // Shows the main window and runs until it is closed; then shuts down.

@@ -1,11 +1,24 @@
 #include "app/Program.h"
+#include "platform/AppPaths.h"
 #include "platform/ErrorReportingApplication.h"
+#include "platform/SingleInstance.h"
 
 int main(int argc, char **argv)
 {
     ErrorReportingApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Quillmoor"));
     app.setQuitOnLastWindowClosed(true);
+
+    // The game runs once per data folder; a second start only wakes the first.
+    const QString dataFolder = AppPaths::DataFolder();
+    AppPaths::EnsureFolder(dataFolder);
+    SingleInstance instance(dataFolder);
+    if (!instance.Claim()) {
+        Program::TellAlreadyRunning(instance, dataFolder);
+        return 0;
+    }
+
     Program program(app);
+    QObject::connect(&instance, &SingleInstance::WakeRequested, &app, [&program] { program.BringToFront(); });
     return program.Run();
 }

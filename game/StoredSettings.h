@@ -1,6 +1,7 @@
 #pragma once
 // The player's settings as "Options.ini" holds them: section Options with its ten keys and
-// section Game with the found words under "1", "2", … Read at first show, written at exit.
+// section Game with the found words under "1", "2", … Read at first show; written whenever
+// the player's game changes (a word found, a new game, new options) and at exit.
 
 #include "controls/MyIniFile.h"
 

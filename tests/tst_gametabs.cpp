@@ -3,6 +3,7 @@
 // options that restart a game, and the windows the menu opens.
 
 #include "ModalHook.h"
+#include "ProgramFixture.h"
 #include "TestSupport.h"
 
 #include "app/AnswerForm.h"
@@ -29,106 +30,7 @@
 
 using ModalHook::WhenModal;
 
-namespace {
-
-// The main window with its four smaller windows, as the program builds them.
-struct Program {
-    std::unique_ptr<TSpellForm> form;
-    std::unique_ptr<TQMForm> options;
-    std::unique_ptr<THistoryForm> history;
-    std::unique_ptr<THelpForm> help;
-    std::unique_ptr<TAnswerForm> answers;
-
-    Program()
-    {
-        form = std::make_unique<TSpellForm>();
-        ProgramState &state = form->State();
-        state.Interface.SetFolder(QStringLiteral(QUILLMOOR_LANGUAGE_DIR));
-        options = std::make_unique<TQMForm>(state, form.get());
-        history = std::make_unique<THistoryForm>(state, form.get());
-        help = std::make_unique<THelpForm>(state, form.get());
-        answers = std::make_unique<TAnswerForm>(state, form.get());
-        form->AttachWindows(options.get(), history.get(), help.get(), answers.get());
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form.get()))
-            qWarning("main window not exposed");
-    }
-    ~Program()
-    {
-        answers.reset();
-        help.reset();
-        history.reset();
-        options.reset();
-        form->AttachWindows(nullptr, nullptr, nullptr, nullptr);
-    }
-    ProgramState &State() { return form->State(); }
-    StopWatchClock *Clock(int game) const
-    {
-        return form->findChild<StopWatchClock *>(QStringLiteral("Clock%1").arg(game));
-    }
-    template <typename T> T *Find(const QString &name) const { return form->findChild<T *>(name); }
-};
-
-void Click(QWidget *widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(widget->width() / 2, widget->height() / 2));
-}
-
-void ClickTab(Program &p, int index)
-{
-    auto *tab = p.Find<QTabBar>(QStringLiteral("Tab"));
-    QTest::mouseClick(tab, Qt::LeftButton, {}, tab->tabRect(index).center());
-}
-
-void ClickMenu(Program &p, const char *name)
-{
-    QMenuBar *bar = p.form->menuBar();
-    QAction *item = p.form->findChild<QAction *>(QString::fromLatin1(name));
-    QVERIFY(item);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
-}
-
-QRadioButton *Radio(QGroupBox *group, int index)
-{
-    return group->findChild<QRadioButton *>(group->objectName() + QString::number(index));
-}
-
-// A word of the answer list that the player has not found yet.
-QString UnfoundAnswer(ProgramState &state)
-{
-    for (const QString &word : state.AnswerWords)
-        if (!state.FoundWords.Contains(word))
-            return word;
-    return {};
-}
-
-void PlayOneWord(Program &p)
-{
-    const QString word = UnfoundAnswer(p.State());
-    QVERIFY(!word.isEmpty());
-    const int before = p.State().FoundWords.Count();
-    QTest::keyClicks(p.form.get(), word);
-    QTest::keyClick(p.form.get(), Qt::Key_Return);
-    QCOMPARE(p.State().FoundWords.Count(), before + 1);
-}
-
-std::int64_t ShownMs(const StopWatchClock *clock)
-{
-    return clock->Watch().ShownMilliseconds();
-}
-
-// The stored percentage of the letter set for the player, empty when none is stored.
-QString StoredScore(ProgramState &state, const QString &letters)
-{
-    if (!TableExists(*state.Db, QStringLiteral("History")))
-        return {};
-    return state.Db->Scalar(QStringLiteral("Select Score from History where Letters=? and Player=?"),
-                            {letters, state.Player})
-        .toString()
-        .trimmed();
-}
-
-} // namespace
+using namespace ProgramFixture;
 
 class TestGameTabs : public QObject {
     Q_OBJECT
@@ -445,16 +347,8 @@ void TestGameTabs::historyStoresTheScoreFirst()
         p.State().Db->Commit();
     }
     // Enough words for a score that is stored (at least 1 %).
-    const auto ratio = [&p] {
-        return LettrixScore::GradeOf(LettrixScore::SumScores(p.State().FoundWords),
-                                     LettrixScore::SumScores(p.State().AnswerWords))
-            .ScoreRatio;
-    };
-    PlayOneWord(p);
-    while (ratio() < 0.01)
-        PlayOneWord(p);
+    const QString expected = PlayToAStoredScore(p);
     const QString letters = p.form->Letters();
-    const QString expected = LettrixScore::PercentText(ratio()).trimmed();
     QCOMPARE(StoredScore(p.State(), letters), QString());
 
     QString storedWhileOpen;

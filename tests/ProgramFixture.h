@@ -9,12 +9,16 @@
 #include "app/HistoryForm.h"
 #include "app/OptionsForm.h"
 #include "app/SpellForm.h"
+#include "controls/PanelButton.h"
+#include "controls/VarnelGrid.h"
 #include "game/LettrixScore.h"
 #include "platform/StopWatchClock.h"
 #include "wordstore/WordTables.h"
 
 #include <QAction>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTabBar>

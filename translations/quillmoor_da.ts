@@ -507,4 +507,80 @@
         <translation>Tilbage</translation>
     </message>
 </context>
+<context>
+    <name>TSpellForm</name>
+    <message>
+        <source>Your Lettrix score could not be saved.</source>
+        <translation>Din Lettrix-score kunne ikke gemmes.</translation>
+    </message>
+    <message>
+        <source>The words of %1 could not be read from the game's database: no word can be played until they are. Choose the language again or click New Game to try again.</source>
+        <translation>Ordene for %1 kunne ikke læses fra spillets database: intet ord kan spilles, før de er læst. Vælg sproget igen eller klik på Nyt spil for at prøve igen.</translation>
+    </message>
+    <message>
+        <source>The %1 dictionary could not be stored in the game's database.</source>
+        <translation>Ordbogen for %1 kunne ikke gemmes i spillets database.</translation>
+    </message>
+    <message>
+        <source>No word can be played: the words of %1 could not be read. Choose the language again or click New Game to try again.</source>
+        <translation>Intet ord kan spilles: ordene for %1 kunne ikke læses. Vælg sproget igen eller klik på Nyt spil for at prøve igen.</translation>
+    </message>
+    <message>
+        <source>The result of this Guessly game could not be saved.</source>
+        <translation>Resultatet af dette Guessly-spil kunne ikke gemmes.</translation>
+    </message>
+    <message>
+        <source>The hidden word of a new Guessly game could not be read.</source>
+        <translation>Det skjulte ord til et nyt Guessly-spil kunne ikke læses.</translation>
+    </message>
+    <message>
+        <source>The letter sets drawn ahead could not be kept for your next game.</source>
+        <translation>De forberedte bogstavsæt kunne ikke gemmes til dit næste spil.</translation>
+    </message>
+    <message>
+        <source>Your settings and found words could not be saved.</source>
+        <translation>Dine indstillinger og fundne ord kunne ikke gemmes.</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Årsag: %1</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" cannot be read (%2); the game starts with its default settings.</source>
+        <translation>Indstillingsfilen "%1" kan ikke læses (%2); spillet starter med standardindstillingerne.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReportingApplication</name>
+    <message>
+        <source>The game could not read or store its data.</source>
+        <translation>Spillet kunne ikke læse eller gemme sine data.</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Årsag: %1</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryForm</name>
+    <message>
+        <source>The stored results could not be read.</source>
+        <translation>De gemte resultater kunne ikke læses.</translation>
+    </message>
+    <message>
+        <source>The results could not be deleted.</source>
+        <translation>Resultaterne kunne ikke slettes.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Quillmoor is already running: its window is in front now.</source>
+        <translation>Quillmoor kører allerede: vinduet er nu forrest.</translation>
+    </message>
+    <message>
+        <source>Quillmoor is already running on this computer.</source>
+        <translation>Quillmoor kører allerede på denne computer.</translation>
+    </message>
+</context>
 </TS>

@@ -507,4 +507,80 @@
         <translation>Zurück</translation>
     </message>
 </context>
+<context>
+    <name>TSpellForm</name>
+    <message>
+        <source>Your Lettrix score could not be saved.</source>
+        <translation>Ihr Lettrix-Punktestand konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The words of %1 could not be read from the game's database: no word can be played until they are. Choose the language again or click New Game to try again.</source>
+        <translation>Die Wörter für %1 konnten nicht aus der Datenbank des Spiels gelesen werden: Bis dahin kann kein Wort gespielt werden. Wählen Sie die Sprache erneut oder klicken Sie auf Neues Spiel, um es noch einmal zu versuchen.</translation>
+    </message>
+    <message>
+        <source>The %1 dictionary could not be stored in the game's database.</source>
+        <translation>Das Wörterbuch für %1 konnte nicht in der Datenbank des Spiels gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>No word can be played: the words of %1 could not be read. Choose the language again or click New Game to try again.</source>
+        <translation>Kein Wort kann gespielt werden: Die Wörter für %1 konnten nicht gelesen werden. Wählen Sie die Sprache erneut oder klicken Sie auf Neues Spiel, um es noch einmal zu versuchen.</translation>
+    </message>
+    <message>
+        <source>The result of this Guessly game could not be saved.</source>
+        <translation>Das Ergebnis dieses Guessly-Spiels konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The hidden word of a new Guessly game could not be read.</source>
+        <translation>Das versteckte Wort eines neuen Guessly-Spiels konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The letter sets drawn ahead could not be kept for your next game.</source>
+        <translation>Die vorbereiteten Buchstabensätze konnten nicht für Ihr nächstes Spiel aufbewahrt werden.</translation>
+    </message>
+    <message>
+        <source>Your settings and found words could not be saved.</source>
+        <translation>Ihre Einstellungen und gefundenen Wörter konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Grund: %1</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" cannot be read (%2); the game starts with its default settings.</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht gelesen werden (%2); das Spiel startet mit den Standardeinstellungen.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReportingApplication</name>
+    <message>
+        <source>The game could not read or store its data.</source>
+        <translation>Das Spiel konnte seine Daten nicht lesen oder speichern.</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Grund: %1</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryForm</name>
+    <message>
+        <source>The stored results could not be read.</source>
+        <translation>Die gespeicherten Ergebnisse konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The results could not be deleted.</source>
+        <translation>Die Ergebnisse konnten nicht gelöscht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Quillmoor is already running: its window is in front now.</source>
+        <translation>Quillmoor läuft bereits: Sein Fenster ist jetzt im Vordergrund.</translation>
+    </message>
+    <message>
+        <source>Quillmoor is already running on this computer.</source>
+        <translation>Quillmoor läuft auf diesem Computer bereits.</translation>
+    </message>
+</context>
 </TS>

@@ -507,4 +507,80 @@
         <translation>Return</translation>
     </message>
 </context>
+<context>
+    <name>TSpellForm</name>
+    <message>
+        <source>Your Lettrix score could not be saved.</source>
+        <translation>Your Lettrix score could not be saved.</translation>
+    </message>
+    <message>
+        <source>The words of %1 could not be read from the game's database: no word can be played until they are. Choose the language again or click New Game to try again.</source>
+        <translation>The words of %1 could not be read from the game's database: no word can be played until they are. Choose the language again or click New Game to try again.</translation>
+    </message>
+    <message>
+        <source>The %1 dictionary could not be stored in the game's database.</source>
+        <translation>The %1 dictionary could not be stored in the game's database.</translation>
+    </message>
+    <message>
+        <source>No word can be played: the words of %1 could not be read. Choose the language again or click New Game to try again.</source>
+        <translation>No word can be played: the words of %1 could not be read. Choose the language again or click New Game to try again.</translation>
+    </message>
+    <message>
+        <source>The result of this Guessly game could not be saved.</source>
+        <translation>The result of this Guessly game could not be saved.</translation>
+    </message>
+    <message>
+        <source>The hidden word of a new Guessly game could not be read.</source>
+        <translation>The hidden word of a new Guessly game could not be read.</translation>
+    </message>
+    <message>
+        <source>The letter sets drawn ahead could not be kept for your next game.</source>
+        <translation>The letter sets drawn ahead could not be kept for your next game.</translation>
+    </message>
+    <message>
+        <source>Your settings and found words could not be saved.</source>
+        <translation>Your settings and found words could not be saved.</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Reason: %1</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" cannot be read (%2); the game starts with its default settings.</source>
+        <translation>The settings file "%1" cannot be read (%2); the game starts with its default settings.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReportingApplication</name>
+    <message>
+        <source>The game could not read or store its data.</source>
+        <translation>The game could not read or store its data.</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Reason: %1</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryForm</name>
+    <message>
+        <source>The stored results could not be read.</source>
+        <translation>The stored results could not be read.</translation>
+    </message>
+    <message>
+        <source>The results could not be deleted.</source>
+        <translation>The results could not be deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Quillmoor is already running: its window is in front now.</source>
+        <translation>Quillmoor is already running: its window is in front now.</translation>
+    </message>
+    <message>
+        <source>Quillmoor is already running on this computer.</source>
+        <translation>Quillmoor is already running on this computer.</translation>
+    </message>
+</context>
 </TS>

@@ -507,4 +507,80 @@
         <translation>Volver</translation>
     </message>
 </context>
+<context>
+    <name>TSpellForm</name>
+    <message>
+        <source>Your Lettrix score could not be saved.</source>
+        <translation>No se pudo guardar tu puntuación de Lettrix.</translation>
+    </message>
+    <message>
+        <source>The words of %1 could not be read from the game's database: no word can be played until they are. Choose the language again or click New Game to try again.</source>
+        <translation>No se pudieron leer las palabras de %1 de la base de datos del juego: no se puede jugar ninguna palabra hasta que se lean. Elige de nuevo el idioma o pulsa Nueva partida para volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The %1 dictionary could not be stored in the game's database.</source>
+        <translation>No se pudo guardar el diccionario de %1 en la base de datos del juego.</translation>
+    </message>
+    <message>
+        <source>No word can be played: the words of %1 could not be read. Choose the language again or click New Game to try again.</source>
+        <translation>No se puede jugar ninguna palabra: no se pudieron leer las palabras de %1. Elige de nuevo el idioma o pulsa Nueva partida para volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The result of this Guessly game could not be saved.</source>
+        <translation>No se pudo guardar el resultado de esta partida de Guessly.</translation>
+    </message>
+    <message>
+        <source>The hidden word of a new Guessly game could not be read.</source>
+        <translation>No se pudo leer la palabra oculta de una nueva partida de Guessly.</translation>
+    </message>
+    <message>
+        <source>The letter sets drawn ahead could not be kept for your next game.</source>
+        <translation>No se pudieron conservar los juegos de letras preparados para tu próxima partida.</translation>
+    </message>
+    <message>
+        <source>Your settings and found words could not be saved.</source>
+        <translation>No se pudieron guardar tus ajustes ni las palabras encontradas.</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Motivo: %1</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" cannot be read (%2); the game starts with its default settings.</source>
+        <translation>No se puede leer el archivo de ajustes «%1» (%2); el juego empieza con los ajustes predeterminados.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReportingApplication</name>
+    <message>
+        <source>The game could not read or store its data.</source>
+        <translation>El juego no pudo leer ni guardar sus datos.</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Motivo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryForm</name>
+    <message>
+        <source>The stored results could not be read.</source>
+        <translation>No se pudieron leer los resultados guardados.</translation>
+    </message>
+    <message>
+        <source>The results could not be deleted.</source>
+        <translation>No se pudieron borrar los resultados.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Quillmoor is already running: its window is in front now.</source>
+        <translation>Quillmoor ya está abierto: su ventana está ahora al frente.</translation>
+    </message>
+    <message>
+        <source>Quillmoor is already running on this computer.</source>
+        <translation>Quillmoor ya está abierto en este ordenador.</translation>
+    </message>
+</context>
 </TS>

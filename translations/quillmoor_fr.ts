@@ -507,4 +507,80 @@
         <translation>Retour</translation>
     </message>
 </context>
+<context>
+    <name>TSpellForm</name>
+    <message>
+        <source>Your Lettrix score could not be saved.</source>
+        <translation>Votre score Lettrix n'a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The words of %1 could not be read from the game's database: no word can be played until they are. Choose the language again or click New Game to try again.</source>
+        <translation>Les mots en %1 n'ont pas pu être lus dans la base de données du jeu : aucun mot ne peut être joué tant qu'ils ne le sont pas. Choisissez à nouveau la langue ou cliquez sur Nouvelle partie pour réessayer.</translation>
+    </message>
+    <message>
+        <source>The %1 dictionary could not be stored in the game's database.</source>
+        <translation>Le dictionnaire %1 n'a pas pu être enregistré dans la base de données du jeu.</translation>
+    </message>
+    <message>
+        <source>No word can be played: the words of %1 could not be read. Choose the language again or click New Game to try again.</source>
+        <translation>Aucun mot ne peut être joué : les mots en %1 n'ont pas pu être lus. Choisissez à nouveau la langue ou cliquez sur Nouvelle partie pour réessayer.</translation>
+    </message>
+    <message>
+        <source>The result of this Guessly game could not be saved.</source>
+        <translation>Le résultat de cette partie de Guessly n'a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The hidden word of a new Guessly game could not be read.</source>
+        <translation>Le mot caché d'une nouvelle partie de Guessly n'a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The letter sets drawn ahead could not be kept for your next game.</source>
+        <translation>Les jeux de lettres préparés n'ont pas pu être conservés pour votre prochaine partie.</translation>
+    </message>
+    <message>
+        <source>Your settings and found words could not be saved.</source>
+        <translation>Vos réglages et les mots trouvés n'ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Raison : %1</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" cannot be read (%2); the game starts with its default settings.</source>
+        <translation>Le fichier de réglages « %1 » ne peut pas être lu (%2) ; le jeu démarre avec les réglages par défaut.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReportingApplication</name>
+    <message>
+        <source>The game could not read or store its data.</source>
+        <translation>Le jeu n'a pas pu lire ou enregistrer ses données.</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Raison : %1</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryForm</name>
+    <message>
+        <source>The stored results could not be read.</source>
+        <translation>Les résultats enregistrés n'ont pas pu être lus.</translation>
+    </message>
+    <message>
+        <source>The results could not be deleted.</source>
+        <translation>Les résultats n'ont pas pu être supprimés.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Quillmoor is already running: its window is in front now.</source>
+        <translation>Quillmoor est déjà ouvert : sa fenêtre est maintenant au premier plan.</translation>
+    </message>
+    <message>
+        <source>Quillmoor is already running on this computer.</source>
+        <translation>Quillmoor est déjà ouvert sur cet ordinateur.</translation>
+    </message>
+</context>
 </TS>

@@ -507,4 +507,80 @@
         <translation>Indietro</translation>
     </message>
 </context>
+<context>
+    <name>TSpellForm</name>
+    <message>
+        <source>Your Lettrix score could not be saved.</source>
+        <translation>Il tuo punteggio Lettrix non è stato salvato.</translation>
+    </message>
+    <message>
+        <source>The words of %1 could not be read from the game's database: no word can be played until they are. Choose the language again or click New Game to try again.</source>
+        <translation>Le parole di %1 non sono state lette dal database del gioco: nessuna parola può essere giocata finché non lo saranno. Scegli di nuovo la lingua o fai clic su Nuova partita per riprovare.</translation>
+    </message>
+    <message>
+        <source>The %1 dictionary could not be stored in the game's database.</source>
+        <translation>Il dizionario di %1 non è stato salvato nel database del gioco.</translation>
+    </message>
+    <message>
+        <source>No word can be played: the words of %1 could not be read. Choose the language again or click New Game to try again.</source>
+        <translation>Nessuna parola può essere giocata: le parole di %1 non sono state lette. Scegli di nuovo la lingua o fai clic su Nuova partita per riprovare.</translation>
+    </message>
+    <message>
+        <source>The result of this Guessly game could not be saved.</source>
+        <translation>Il risultato di questa partita a Guessly non è stato salvato.</translation>
+    </message>
+    <message>
+        <source>The hidden word of a new Guessly game could not be read.</source>
+        <translation>La parola nascosta di una nuova partita a Guessly non è stata letta.</translation>
+    </message>
+    <message>
+        <source>The letter sets drawn ahead could not be kept for your next game.</source>
+        <translation>I gruppi di lettere preparati non sono stati conservati per la tua prossima partita.</translation>
+    </message>
+    <message>
+        <source>Your settings and found words could not be saved.</source>
+        <translation>Le tue impostazioni e le parole trovate non sono state salvate.</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Motivo: %1</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" cannot be read (%2); the game starts with its default settings.</source>
+        <translation>Il file delle impostazioni "%1" non può essere letto (%2); il gioco parte con le impostazioni predefinite.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReportingApplication</name>
+    <message>
+        <source>The game could not read or store its data.</source>
+        <translation>Il gioco non è riuscito a leggere o salvare i suoi dati.</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Motivo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryForm</name>
+    <message>
+        <source>The stored results could not be read.</source>
+        <translation>I risultati salvati non sono stati letti.</translation>
+    </message>
+    <message>
+        <source>The results could not be deleted.</source>
+        <translation>I risultati non sono stati eliminati.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Quillmoor is already running: its window is in front now.</source>
+        <translation>Quillmoor è già aperto: ora la sua finestra è in primo piano.</translation>
+    </message>
+    <message>
+        <source>Quillmoor is already running on this computer.</source>
+        <translation>Quillmoor è già aperto su questo computer.</translation>
+    </message>
+</context>
 </TS>

@@ -507,4 +507,80 @@
         <translation>Tillbaka</translation>
     </message>
 </context>
+<context>
+    <name>TSpellForm</name>
+    <message>
+        <source>Your Lettrix score could not be saved.</source>
+        <translation>Din Lettrix-poäng kunde inte sparas.</translation>
+    </message>
+    <message>
+        <source>The words of %1 could not be read from the game's database: no word can be played until they are. Choose the language again or click New Game to try again.</source>
+        <translation>Orden för %1 kunde inte läsas från spelets databas: inget ord kan spelas förrän de har lästs. Välj språket igen eller klicka på Nytt spel för att försöka igen.</translation>
+    </message>
+    <message>
+        <source>The %1 dictionary could not be stored in the game's database.</source>
+        <translation>Ordlistan för %1 kunde inte sparas i spelets databas.</translation>
+    </message>
+    <message>
+        <source>No word can be played: the words of %1 could not be read. Choose the language again or click New Game to try again.</source>
+        <translation>Inget ord kan spelas: orden för %1 kunde inte läsas. Välj språket igen eller klicka på Nytt spel för att försöka igen.</translation>
+    </message>
+    <message>
+        <source>The result of this Guessly game could not be saved.</source>
+        <translation>Resultatet av det här Guessly-spelet kunde inte sparas.</translation>
+    </message>
+    <message>
+        <source>The hidden word of a new Guessly game could not be read.</source>
+        <translation>Det dolda ordet för ett nytt Guessly-spel kunde inte läsas.</translation>
+    </message>
+    <message>
+        <source>The letter sets drawn ahead could not be kept for your next game.</source>
+        <translation>De förberedda bokstavsuppsättningarna kunde inte sparas till ditt nästa spel.</translation>
+    </message>
+    <message>
+        <source>Your settings and found words could not be saved.</source>
+        <translation>Dina inställningar och hittade ord kunde inte sparas.</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Orsak: %1</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" cannot be read (%2); the game starts with its default settings.</source>
+        <translation>Inställningsfilen "%1" kan inte läsas (%2); spelet startar med standardinställningarna.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReportingApplication</name>
+    <message>
+        <source>The game could not read or store its data.</source>
+        <translation>Spelet kunde inte läsa eller spara sina data.</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Orsak: %1</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryForm</name>
+    <message>
+        <source>The stored results could not be read.</source>
+        <translation>De sparade resultaten kunde inte läsas.</translation>
+    </message>
+    <message>
+        <source>The results could not be deleted.</source>
+        <translation>Resultaten kunde inte raderas.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Quillmoor is already running: its window is in front now.</source>
+        <translation>Quillmoor körs redan: fönstret ligger nu överst.</translation>
+    </message>
+    <message>
+        <source>Quillmoor is already running on this computer.</source>
+        <translation>Quillmoor körs redan på den här datorn.</translation>
+    </message>
+</context>
 </TS>

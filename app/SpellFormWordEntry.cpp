@@ -32,8 +32,7 @@ void TSpellForm::EnterBtnClick()
         return; // the window is not shown yet: no language, no words
     if (!WordsReady) {
         // Without the language's answer list and banned words a word cannot be judged.
-        QuickMessage(tr("No word can be played: the words of %1 could not be read. Choose the language again or "
-                        "click New Game to try again.")
+        QuickMessage(tr("The words of %1 could not be read: click New Game to try again.")
                          .arg(state_.LanguageName),
                      MessageRed);
         NewWord->setText(QString());

@@ -522,8 +522,8 @@
         <translation>Ordbogen for %1 kunne ikke gemmes i spillets database.</translation>
     </message>
     <message>
-        <source>No word can be played: the words of %1 could not be read. Choose the language again or click New Game to try again.</source>
-        <translation>Intet ord kan spilles: ordene for %1 kunne ikke læses. Vælg sproget igen eller klik på Nyt spil for at prøve igen.</translation>
+        <source>The words of %1 could not be read: click New Game to try again.</source>
+        <translation>Ordene for %1 kunne ikke læses: klik på Nyt spil for at prøve igen.</translation>
     </message>
     <message>
         <source>The result of this Guessly game could not be saved.</source>

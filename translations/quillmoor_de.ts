@@ -522,8 +522,8 @@
         <translation>Das Wörterbuch für %1 konnte nicht in der Datenbank des Spiels gespeichert werden.</translation>
     </message>
     <message>
-        <source>No word can be played: the words of %1 could not be read. Choose the language again or click New Game to try again.</source>
-        <translation>Kein Wort kann gespielt werden: Die Wörter für %1 konnten nicht gelesen werden. Wählen Sie die Sprache erneut oder klicken Sie auf Neues Spiel, um es noch einmal zu versuchen.</translation>
+        <source>The words of %1 could not be read: click New Game to try again.</source>
+        <translation>Die Wörter für %1 konnten nicht gelesen werden: Klicken Sie auf Neues Spiel.</translation>
     </message>
     <message>
         <source>The result of this Guessly game could not be saved.</source>

@@ -522,8 +522,8 @@
         <translation>The %1 dictionary could not be stored in the game's database.</translation>
     </message>
     <message>
-        <source>No word can be played: the words of %1 could not be read. Choose the language again or click New Game to try again.</source>
-        <translation>No word can be played: the words of %1 could not be read. Choose the language again or click New Game to try again.</translation>
+        <source>The words of %1 could not be read: click New Game to try again.</source>
+        <translation>The words of %1 could not be read: click New Game to try again.</translation>
     </message>
     <message>
         <source>The result of this Guessly game could not be saved.</source>

@@ -522,8 +522,8 @@
         <translation>No se pudo guardar el diccionario de %1 en la base de datos del juego.</translation>
     </message>
     <message>
-        <source>No word can be played: the words of %1 could not be read. Choose the language again or click New Game to try again.</source>
-        <translation>No se puede jugar ninguna palabra: no se pudieron leer las palabras de %1. Elige de nuevo el idioma o pulsa Nueva partida para volver a intentarlo.</translation>
+        <source>The words of %1 could not be read: click New Game to try again.</source>
+        <translation>No se pudieron leer las palabras de %1: pulsa Nueva partida para reintentar.</translation>
     </message>
     <message>
         <source>The result of this Guessly game could not be saved.</source>

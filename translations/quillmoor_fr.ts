@@ -522,8 +522,8 @@
         <translation>Le dictionnaire %1 n'a pas pu être enregistré dans la base de données du jeu.</translation>
     </message>
     <message>
-        <source>No word can be played: the words of %1 could not be read. Choose the language again or click New Game to try again.</source>
-        <translation>Aucun mot ne peut être joué : les mots en %1 n'ont pas pu être lus. Choisissez à nouveau la langue ou cliquez sur Nouvelle partie pour réessayer.</translation>
+        <source>The words of %1 could not be read: click New Game to try again.</source>
+        <translation>Les mots en %1 n'ont pas pu être lus : cliquez sur Nouvelle partie pour réessayer.</translation>
     </message>
     <message>
         <source>The result of this Guessly game could not be saved.</source>

@@ -522,8 +522,8 @@
         <translation>Il dizionario di %1 non è stato salvato nel database del gioco.</translation>
     </message>
     <message>
-        <source>No word can be played: the words of %1 could not be read. Choose the language again or click New Game to try again.</source>
-        <translation>Nessuna parola può essere giocata: le parole di %1 non sono state lette. Scegli di nuovo la lingua o fai clic su Nuova partita per riprovare.</translation>
+        <source>The words of %1 could not be read: click New Game to try again.</source>
+        <translation>Le parole di %1 non sono state lette: fai clic su Nuova partita per riprovare.</translation>
     </message>
     <message>
         <source>The result of this Guessly game could not be saved.</source>

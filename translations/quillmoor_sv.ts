@@ -522,8 +522,8 @@
         <translation>Ordlistan för %1 kunde inte sparas i spelets databas.</translation>
     </message>
     <message>
-        <source>No word can be played: the words of %1 could not be read. Choose the language again or click New Game to try again.</source>
-        <translation>Inget ord kan spelas: orden för %1 kunde inte läsas. Välj språket igen eller klicka på Nytt spel för att försöka igen.</translation>
+        <source>The words of %1 could not be read: click New Game to try again.</source>
+        <translation>Orden för %1 kunde inte läsas: klicka på Nytt spel för att försöka igen.</translation>
     </message>
     <message>
         <source>The result of this Guessly game could not be saved.</source>

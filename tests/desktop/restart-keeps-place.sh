@@ -9,29 +9,13 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 game="${1:-$here/build/app/quillmoor}"
-for tool in Xvfb openbox xdotool; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-[ -x "$game" ] || { echo "no game at $game (run scripts/build first)"; exit 1; }
-
-display=:$((90 + RANDOM % 100))
-data="$(mktemp -d)"
-trap 'kill $wm $server 2>/dev/null || true; rm -rf "$data"' EXIT
-Xvfb "$display" -screen 0 1600x1000x24 >/dev/null 2>&1 & server=$!
-export DISPLAY="$display" XDG_DATA_HOME="$data"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 & wm=$!
-sleep 1
+source "$here/tests/desktop/desktop-session.sh"
+desktop_start
 
 places=()
 for run in 1 2 3 4 5; do
   "$game" >/dev/null 2>&1 & pid=$!
-  window=""
-  for _ in $(seq 240); do
-    window=$(xdotool search --onlyvisible --name '^Quillmoor' 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    sleep 0.25
-  done
+  window=$(desktop_window '^Quillmoor')
   [ -n "$window" ] || { echo "run $run: no window"; kill "$pid"; exit 1; }
   sleep 2
   xdotool windowactivate --sync "$window" key alt+F4

@@ -9,38 +9,18 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 game="${1:-$here/build/app/quillmoor}"
-for tool in Xvfb openbox xdotool md5sum; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-[ -x "$game" ] || { echo "no game at $game (run scripts/build first)"; exit 1; }
-
-display=:$((90 + RANDOM % 100))
-data="$(mktemp -d)"
-trap 'kill $first $wm $server 2>/dev/null || true; rm -rf "$data"' EXIT
-Xvfb "$display" -screen 0 1600x1000x24 >/dev/null 2>&1 & server=$!
-export DISPLAY="$display" XDG_DATA_HOME="$data"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 & wm=$!
-sleep 1
+source "$here/tests/desktop/desktop-session.sh"
+desktop_start
 
 "$game" >/dev/null 2>&1 & first=$!
-window=""
-for _ in $(seq 240); do
-  window=$(xdotool search --onlyvisible --name '^Quillmoor [0-9]' 2>/dev/null | head -n 1) || true
-  [ -n "$window" ] && break
-  sleep 0.25
-done
+desktop_pids="$first $desktop_pids"
+window=$(desktop_window '^Quillmoor [0-9]')
 [ -n "$window" ] || { echo "no window"; exit 1; }
 sleep 2
 before=$(cd "$data/Quillmoor" && ls -l --time-style=full-iso && md5sum ./*)
 
 "$game" >/dev/null 2>&1 & second=$!
-box=""
-for _ in $(seq 120); do
-  box=$(xdotool search --onlyvisible --name '^Quillmoor$' 2>/dev/null | head -n 1) || true
-  [ -n "$box" ] && break
-  sleep 0.25
-done
+box=$(desktop_window '^Quillmoor$')
 [ -n "$box" ] || { echo "FAIL: the second copy told the player nothing"; kill "$second"; exit 1; }
 xdotool windowactivate --sync "$box" key Return
 wait "$second" || { echo "FAIL: the second copy did not end cleanly"; exit 1; }

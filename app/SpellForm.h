@@ -218,6 +218,8 @@ private:
     // The settings and the found words as they stand, written to the settings file at once,
     // so a crash loses nothing the player did. A failure is told once until a write succeeds.
     bool WriteSettings();
+    // The seconds on the Lettrix clock now; 0 when it is not running.
+    int LettrixElapsed() const;
 
     ProgramState state_;
     QString Letters_;

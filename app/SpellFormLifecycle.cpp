@@ -186,7 +186,7 @@ bool TSpellForm::WriteSettings()
     stored.ShowSeconds = state_.ShowSeconds;
     // The Lettrix clock's time and the window's place as they are now; the program's own
     // values take them at exit.
-    stored.Elapsed = Clock0->Active() ? Clock0->ElapsedSeconds() : 0;
+    stored.Elapsed = LettrixElapsed();
     stored.MainScreen = MyUtils::GetFormBounds(*this);
     stored.HistScreen = state_.HistScreen;
     stored.FoundWords = state_.FoundWords;
@@ -206,13 +206,18 @@ bool TSpellForm::WriteSettings()
     return false;
 }
 
+int TSpellForm::LettrixElapsed() const
+{
+    return Clock0->Active() ? Clock0->ElapsedSeconds() : 0;
+}
+
 void TSpellForm::FormDestroy()
 {
     // The last write of the run is told, even after a failure told before. The clock's time
     // is taken before the score's save stops it.
     SettingsWriteFailed = false;
     state_.MainScreen = MyUtils::GetFormBounds(*this);
-    state_.Elapsed = Clock0->Active() ? Clock0->ElapsedSeconds() : 0;
+    state_.Elapsed = LettrixElapsed();
     WriteSettings();
     if (state_.Game == 0)
         ReportFailure([this] { SaveScore(); });

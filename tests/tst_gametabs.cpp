@@ -32,6 +32,19 @@ using ModalHook::WhenModal;
 
 using namespace ProgramFixture;
 
+namespace {
+
+// Earlier cases stored scores of the same letters.
+void ForgetScores(ProgramState &state)
+{
+    if (TableExists(*state.Db, QStringLiteral("History"))) {
+        state.Db->Execute(QStringLiteral("Delete from History"));
+        state.Db->Commit();
+    }
+}
+
+} // namespace
+
 class TestGameTabs : public QObject {
     Q_OBJECT
 private slots:
@@ -48,6 +61,9 @@ private slots:
     void newLettersFromOptions();
     void cancelChangesNothing();
     void historyStoresTheScoreFirst();
+    void enteringLettrixStoresTheScore();
+    void exitStoresTheScoreOnLettrixOnly_data();
+    void exitStoresTheScoreOnLettrixOnly();
     void answersRefillTheFoundWords();
     void helpShowsTheActiveGame();
     void layoutAtDesignedWidth();
@@ -341,11 +357,7 @@ void TestGameTabs::cancelChangesNothing()
 void TestGameTabs::historyStoresTheScoreFirst()
 {
     Program p;
-    // Earlier cases stored scores of the same letters.
-    if (TableExists(*p.State().Db, QStringLiteral("History"))) {
-        p.State().Db->Execute(QStringLiteral("Delete from History"));
-        p.State().Db->Commit();
-    }
+    ForgetScores(p.State());
     // Enough words for a score that is stored (at least 1 %).
     const QString expected = PlayToAStoredScore(p);
     const QString letters = p.form->Letters();
@@ -370,6 +382,46 @@ void TestGameTabs::historyStoresTheScoreFirst()
     // The Lettrix clock stays stopped until its next set-up.
     QVERIFY(!p.Clock(0)->Active());
     QCOMPARE(p.Clock(0)->ElapsedSeconds(), 0);
+}
+
+// Back from the Guessly tab, the Lettrix score is stored as it stands.
+void TestGameTabs::enteringLettrixStoresTheScore()
+{
+    Program p;
+    ForgetScores(p.State());
+    const QString expected = PlayToAStoredScore(p);
+    const QString letters = p.form->Letters();
+    ClickTab(p, 1);
+    // Whatever the way to the Guessly tab stored, only the way back can store it now.
+    ForgetScores(p.State());
+    QCOMPARE(StoredScore(p.State(), letters), QString());
+    ClickTab(p, 0);
+    QCOMPARE(p.State().Game, 0);
+    QCOMPARE(StoredScore(p.State(), letters), expected);
+}
+
+void TestGameTabs::exitStoresTheScoreOnLettrixOnly_data()
+{
+    QTest::addColumn<int>("game");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("exit on the Lettrix tab") << 0 << true;
+    QTest::newRow("exit on the Guessly tab") << 1 << false;
+}
+
+void TestGameTabs::exitStoresTheScoreOnLettrixOnly()
+{
+    QFETCH(int, game);
+    QFETCH(bool, stored);
+    Program p;
+    ForgetScores(p.State());
+    const QString expected = PlayToAStoredScore(p);
+    const QString letters = p.form->Letters();
+    ClickTab(p, game);
+    ForgetScores(p.State());
+    p.form->FormDestroy();
+    // The exit closed the program's database; what it left is read afresh.
+    p.State().Db = std::make_unique<Database>(p.State().DatabaseFile());
+    QCOMPARE(StoredScore(p.State(), letters, QStringLiteral("Ann")), stored ? expected : QString());
 }
 
 void TestGameTabs::answersRefillTheFoundWords()

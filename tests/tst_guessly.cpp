@@ -2,6 +2,7 @@
 // with the real English and German dictionaries.
 
 #include "ModalHook.h"
+#include "ProgramFixture.h"
 #include "TestSupport.h"
 
 #include "app/SpellForm.h"
@@ -143,6 +144,7 @@ private slots:
     void rejectedWordStaysUntilTakenBack();
     void sixWrongGuessesLoseTheGame();
     void solvedGameIsRankedAndTheTitleBlinks();
+    void storedTimeIsTheClocksTime();
     void hiddenClockStoresNoTime();
     void alphabetCellsTypeLetters();
     void boardLettersLookUpTheirRow();
@@ -302,6 +304,36 @@ void TestGuessly::solvedGameIsRankedAndTheTitleBlinks()
     Tick(*form, "Timer3");
     QCOMPARE(ColorOf(title->palette().color(QPalette::WindowText)), clBlack);
     QVERIFY(!blink->isActive());
+}
+
+// The time stored for a solved game is the time its clock shows, not merely a time in the
+// right form: the clock is put at a known time during the game.
+void TestGuessly::storedTimeIsTheClocksTime()
+{
+    auto form = GuesslyForm();
+    form->State().ClockStyle = 0;
+    StartGame(*form, QStringLiteral("crane"));
+    auto *clock = form->findChild<StopWatchClock *>(QStringLiteral("Clock1"));
+    QVERIFY(clock->isVisible());
+    TestSupport::MessageBoxWatcher boxes;
+    Type(*form, QStringLiteral("stone"));
+    Enter(*form);
+    QVERIFY(!clock->Held());
+    // One hour, two minutes and five seconds into the game.
+    constexpr std::int32_t known = 3600 + 2 * 60 + 5;
+    clock->SetElapsedSeconds(known);
+    Type(*form, QStringLiteral("crane"));
+    Enter(*form);
+    QCOMPARE(RowMarks(*form, 1), QStringLiteral("GGGGG"));
+    QCOMPARE(boxes.texts.size(), 1);
+
+    QVERIFY(!clock->Active());
+    const std::int64_t shown = ProgramFixture::ShownMs(clock);
+    QVERIFY2(shown >= known * 1000, qPrintable(QString::number(shown)));
+    const QString stored = LastResult(*form).at(3);
+    QCOMPARE(stored, QuintleHistory::TimeText(shown));
+    // The stored text compares in time order: never below the time the clock was put at.
+    QVERIFY2(stored >= QStringLiteral("01:02:05"), qPrintable(stored));
 }
 
 void TestGuessly::hiddenClockStoresNoTime()

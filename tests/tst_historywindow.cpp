@@ -11,6 +11,7 @@
 
 #include <QMenuBar>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTabBar>
 #include <QtTest>
 
@@ -59,6 +60,21 @@ QStringList StoredIds(Database &db, const QString &table)
         ids << q.value(0).toString();
     db.Close();
     return ids;
+}
+
+// Every stored row of a table, all its values, in ID order.
+QStringList StoredRows(Database &db, const QString &table)
+{
+    QStringList rows;
+    QSqlQuery &q = db.Open(QStringLiteral("Select * from %1 ORDER BY ID").arg(table));
+    while (q.next()) {
+        QStringList values;
+        for (int i = 0; i < q.record().count(); ++i)
+            values << q.value(i).toString();
+        rows << values.join(u'|');
+    }
+    db.Close();
+    return rows;
 }
 
 QStringList Column(const TVarnelGrid &grid, int col)
@@ -116,6 +132,7 @@ private slots:
     void guesslyListSelectsCurrentWord();
     void deleteTwoRanges();
     void deleteAnsweredNoKeepsRows();
+    void deletingGuesslyRowsKeepsTheLettrixScores();
     void deleteAllThenNextResultIsOne();
     void deletionOnMissingTableShowsMessage();
     void deletionBindsTheIds();
@@ -226,6 +243,38 @@ void TestHistoryWindow::deleteTwoRanges()
 
     f.Reopen();
     QCOMPARE(StoredIds(*f.state.Db, QStringLiteral("History")), (QStringList{"1", "5", "6", "8", "9", "10"}));
+}
+
+// The two games' tables number their rows alike: deleting Guessly results deletes no
+// Lettrix score, not even those with the same IDs.
+void TestHistoryWindow::deletingGuesslyRowsKeepsTheLettrixScores()
+{
+    Fixture f;
+    for (int id = 1; id <= 4; ++id) {
+        AddScore(*f.state.Db, id, QStringLiteral("Ann"), 40.0 + id, QStringLiteral("abcdef%1").arg(id));
+        AddGuesslyResult(*f.state.Db, QStringLiteral("Ann"), QStringLiteral("word%1").arg(id), QString::number(id),
+                         QStringLiteral("00:01:0%1").arg(id));
+    }
+    const QStringList scores = StoredRows(*f.state.Db, QStringLiteral("History"));
+    QCOMPARE(scores.size(), 4);
+    f.Open(1);
+    TVarnelGrid &grid = *f.form->HistoryGrid1;
+    QCOMPARE(Column(grid, 0), (QStringList{"1", "2", "3", "4"}));
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, 1, 2));
+    QTest::mouseMove(grid.viewport(), CellCentre(grid, 1, 3));
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, 1, 3));
+    QCOMPARE(f.form->SelectedIds(), (QStringList{"2", "3"}));
+
+    ModalHook::AnswerMessageBox(nullptr, QMessageBox::Yes);
+    ClickMenu(f.form->MainMenu1, f.form->DeleteSelectedRows);
+    QCOMPARE(Column(grid, 0), (QStringList{"1", "4"}));
+
+    f.Reopen();
+    QCOMPARE(StoredIds(*f.state.Db, QStringLiteral("QuintleHistory")), (QStringList{"1", "4"}));
+    QCOMPARE(StoredRows(*f.state.Db, QStringLiteral("History")), scores);
+    // And the Lettrix tab still lists every score.
+    f.Open(0);
+    QCOMPARE(f.form->HistoryGrid->RowCount(), 5);
 }
 
 void TestHistoryWindow::deleteAnsweredNoKeepsRows()

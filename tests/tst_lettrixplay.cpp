@@ -1,7 +1,8 @@
-// Playing Lettrix on the main window with the English dictionary: typing on the keyboard and
-// on the drawn keys, the message line and its timer, the found-words grid, the grade, and
-// the found words and score that outlast a restart.
+// Playing Lettrix on the main window with the English dictionary (and the German one for its
+// second test pass): typing on the keyboard and on the drawn keys, the message line and its
+// timer, the found-words grid, the grade, and the found words and score that outlast a restart.
 
+#include "ProgramFixture.h"
 #include "TestSupport.h"
 
 #include "app/SpellForm.h"
@@ -9,10 +10,15 @@
 #include "controls/ALProgressBar.h"
 #include "controls/VarnelGrid.h"
 #include "game/LettrixScore.h"
+#include "game/StoredSettings.h"
 #include "platform/CodePoints.h"
+#include "wordstore/Hunspell.h"
 #include "wordstore/WordTables.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -59,6 +65,38 @@ QString HeptagramAnswer(TSpellForm &form)
     return {};
 }
 
+// The timer of the message line: the window's three-second timer that has no name (the
+// Guessly board's timers have theirs). None when that does not single out one timer.
+QTimer *MessageTimer(TSpellForm &form)
+{
+    QTimer *found = nullptr;
+    for (QTimer *timer : form.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!timer->objectName().isEmpty() || timer->interval() != 3000)
+            continue;
+        if (found)
+            return nullptr;
+        found = timer;
+    }
+    return found;
+}
+
+// Holds back a timer's ticks while it lives: the timer stays active and its time runs down,
+// but no tick ends its work, however long the machine keeps the test waiting.
+class TickHold : public QObject {
+public:
+    explicit TickHold(QTimer &timer) : timer_(timer) { timer_.installEventFilter(this); }
+    ~TickHold() override { timer_.removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return watched == &timer_ && event->type() == QEvent::Timer;
+    }
+
+private:
+    QTimer &timer_;
+};
+
 } // namespace
 
 class TestLettrixPlay : public QObject {
@@ -73,11 +111,13 @@ private slots:
     void backspaceRemovesWholeLetter();
     void refusalsOnTheMessageLine();
     void timerClearsTypedWord();
+    void secondMessageKeepsThePendingTick();
     void heptagramIsAnnounced();
     void foundWordsInColumns();
     void emptyAnswerListStoresNothing();
     void playQuitAndPlayOn();
     void longLetterSetStartsANewSet();
+    void germanWordOfTheSecondPassOutlastsARestart();
 };
 
 void TestLettrixPlay::initTestCase()
@@ -235,6 +275,42 @@ void TestLettrixPlay::timerClearsTypedWord()
     form->FormDestroy();
 }
 
+void TestLettrixPlay::secondMessageKeepsThePendingTick()
+{
+    auto form = ShowForm();
+    QLabel *msg = Label(*form, "Msg");
+    QTimer *timer = MessageTimer(*form);
+    QVERIFY(timer);
+    form->Timer1Timer(); // no message pending
+    QVERIFY(!timer->isActive());
+    const TickHold hold(*timer);
+
+    const QString centre = form->Letters().left(1);
+    const QString other = form->Letters().mid(1, 1);
+    Type(*form, centre + other);
+    Enter(*form);
+    QCOMPARE(msg->text(), QStringLiteral("At least 4 letters needed in every word"));
+    QVERIFY(timer->isActive());
+
+    // The next refusal typed, then at least a second of the first message's three gone by.
+    Type(*form, other + other + other + other);
+    QTRY_VERIFY_WITH_TIMEOUT(timer->remainingTime() < timer->interval() - 1000, 60000);
+    QVERIFY(timer->isActive());
+    const int left = timer->remainingTime();
+
+    // Nothing but the second message happens between the two readings: a timer started
+    // again would have its full three seconds once more; the pending tick only comes nearer.
+    Enter(*form);
+    QCOMPARE(msg->text(), u'"' + centre + QStringLiteral("\" must be in your word"));
+    QVERIFY(msg->isVisibleTo(form.get()));
+    QVERIFY(timer->isActive());
+    const int after = timer->remainingTime();
+    QVERIFY2(after <= left, qPrintable(QStringLiteral("%1 ms left before the second message, %2 ms after")
+                                           .arg(left)
+                                           .arg(after)));
+    form->FormDestroy();
+}
+
 void TestLettrixPlay::heptagramIsAnnounced()
 {
     auto form = ShowForm();
@@ -379,6 +455,69 @@ void TestLettrixPlay::longLetterSetStartsANewSet()
     letters.sort();
     QCOMPARE(shown, letters);
     form->FormDestroy();
+}
+
+// German words are tested as typed, then with the case of the first letter toggled. A noun
+// typed in lower case is accepted only by that second test, in its capitalised form; it is in
+// the settings file at once and still found after a restart, with its letter set that holds
+// the noun's capital.
+void TestLettrixPlay::germanWordOfTheSecondPassOutlastsARestart()
+{
+    using namespace ProgramFixture;
+    const QString letters = QStringLiteral("uTrmeid");
+    const QString settingsFile = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) +
+                                 QStringLiteral("/Quillmoor/Options.ini");
+    {
+        Program p;
+        TestSupport::MessageBoxWatcher boxes;
+        p.form->menuBar()->findChild<QAction *>(QStringLiteral("German"))->trigger();
+        // The menu hands the switch on once it has closed.
+        QCoreApplication::processEvents();
+        QVERIFY(p.form->IsGermanLanguage());
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'|')));
+
+        ModalHook::WhenModal([&letters](QWidget *modal) {
+            auto *window = qobject_cast<TQMForm *>(modal);
+            QVERIFY(window);
+            QTest::keyClicks(window->LetterEdit, letters);
+            QTest::keyClick(window->LetterEdit, Qt::Key_Return);
+        });
+        ClickMenu(p, "Options");
+        QCOMPARE(p.form->Letters(), letters);
+        QVERIFY(p.State().FoundWords.IsEmpty());
+
+        // Debian's German dictionary knows the word only capitalised.
+        const THunspell &speller = *p.State().SpellChecker;
+        QVERIFY(!speller.Spell(QStringLiteral("turm")));
+        QVERIFY(speller.Spell(QStringLiteral("Turm")));
+
+        Type(*p.form, QStringLiteral("turm"));
+        Enter(*p.form);
+        QCOMPARE(p.State().FoundWords.Items(), QStringList{QStringLiteral("Turm")});
+        QVERIFY(!Label(*p.form, "Msg")->isVisibleTo(p.form.get()));
+        QCOMPARE(p.Find<TVarnelGrid>(QStringLiteral("Grid"))->Cells(0, 0), QStringLiteral("Turm"));
+
+        // Already in the settings file, before any exit.
+        StoredSettings stored;
+        stored.Read(tMyINIFile(settingsFile));
+        QCOMPARE(stored.Language, 4);
+        QCOMPARE(stored.Letters, letters);
+        QCOMPARE(stored.FoundWords.Items(), QStringList{QStringLiteral("Turm")});
+        p.form->FormDestroy();
+    }
+
+    Program p;
+    QVERIFY(p.form->IsGermanLanguage());
+    QCOMPARE(p.form->Letters(), letters);
+    QCOMPARE(p.State().FoundWords.Items(), QStringList{QStringLiteral("Turm")});
+    QCOMPARE(p.Find<TVarnelGrid>(QStringLiteral("Grid"))->Cells(0, 0), QStringLiteral("Turm"));
+    const int score = LettrixScore::ScoreOf(QStringLiteral("Turm"));
+    QVERIFY(Label(*p.form, "Grade")->text().endsWith(QStringLiteral(" - %1").arg(score)));
+    // Typed again it is not found a second time.
+    Type(*p.form, QStringLiteral("turm"));
+    Enter(*p.form);
+    QCOMPARE(p.State().FoundWords.Count(), 1);
+    p.form->FormDestroy();
 }
 
 QTEST_MAIN(TestLettrixPlay)

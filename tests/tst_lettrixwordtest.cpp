@@ -19,6 +19,8 @@ private slots:
     void initTestCase();
     void refusalsInOrder_data();
     void refusalsInOrder();
+    void firstFailureSpeaks_data();
+    void firstFailureSpeaks();
     void candidates_data();
     void candidates();
     void lettersAllowed();
@@ -93,6 +95,50 @@ void TestLettrixWordTest::refusalsInOrder()
     QCOMPARE(outcome.bannedHit, verdict == Verdict::Banned);
     // No refusal changes the lists.
     QCOMPARE(game.found.Count(), verdict == Verdict::Accepted ? 2 : 1);
+}
+
+void TestLettrixWordTest::firstFailureSpeaks_data()
+{
+    // Words that fail two tests at once: the earlier test gives the verdict and the message,
+    // never the later one. found and banned add a word to those lists for the row.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<QString>("banned");
+    QTest::addColumn<Verdict>("verdict");
+    QTest::addColumn<QString>("message");
+    const QString noCentre = QStringLiteral("\"t\" must be in your word");
+    QTest::newRow("too short, no centre letter") << "gro" << "" << "" << Verdict::TooShort
+                                                 << "At least 4 letters needed in every word";
+    QTest::newRow("no centre letter, illegal letters") << "grew" << "" << "" << Verdict::NoCentre << noCentre;
+    QTest::newRow("no centre letter, found before") << "grow" << "grow" << "" << Verdict::NoCentre << noCentre;
+    QTest::newRow("no centre letter, banned") << "grow" << "" << "grow" << Verdict::NoCentre << noCentre;
+    QTest::newRow("found before, illegal letters") << "tune" << "tune" << "" << Verdict::AlreadyFound
+                                                   << "Word already found";
+    QTest::newRow("found before, banned") << "trout" << "trout" << "trout" << Verdict::AlreadyFound
+                                          << "Word already found";
+    QTest::newRow("illegal letters, banned") << "tote" << "" << "tote" << Verdict::IllegalLetters
+                                             << "Illegal letters in word";
+}
+
+void TestLettrixWordTest::firstFailureSpeaks()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, found);
+    QFETCH(QString, banned);
+    QFETCH(Verdict, verdict);
+    QFETCH(QString, message);
+    Game game;
+    if (!found.isEmpty())
+        game.found.Add(found);
+    if (!banned.isEmpty())
+        game.banned.Add(banned);
+    LettrixWordTest test = Make(game, QStringLiteral("tunogrw"));
+    const LettrixWordTest::Outcome outcome = test.Submit(typed, false, texts_);
+    QCOMPARE(outcome.verdict, verdict);
+    QCOMPARE(outcome.message, message);
+    // The banned list is only looked at when every earlier test passed.
+    QVERIFY(!outcome.bannedHit);
+    QCOMPARE(game.found.Count(), found.isEmpty() ? 0 : 1);
 }
 
 void TestLettrixWordTest::candidates_data()

@@ -228,6 +228,7 @@ void TSpellForm::BuildLettrixPage()
     CreateKeys();
 
     Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(3000);
     connect(Timer1, &QTimer::timeout, this, &TSpellForm::Timer1Timer);
 

@@ -65,19 +65,10 @@ QString HeptagramAnswer(TSpellForm &form)
     return {};
 }
 
-// The timer of the message line: the window's three-second timer that has no name (the
-// Guessly board's timers have theirs). None when that does not single out one timer.
+// The timer of the message line.
 QTimer *MessageTimer(TSpellForm &form)
 {
-    QTimer *found = nullptr;
-    for (QTimer *timer : form.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (!timer->objectName().isEmpty() || timer->interval() != 3000)
-            continue;
-        if (found)
-            return nullptr;
-        found = timer;
-    }
-    return found;
+    return form.findChild<QTimer *>(QStringLiteral("Timer1"), Qt::FindDirectChildrenOnly);
 }
 
 // Holds back a timer's ticks while it lives: the timer stays active and its time runs down,

@@ -159,6 +159,8 @@ private:
     friend class KeyPreviewFilter;
 
     // Score.
+    // Lays the found words out in the columns that rows of this height allow.
+    void LayOutFoundWords(int height);
     void GridGetCellFormat(int ACol, int ARow, TFormatOptions &format);
     void RankGridGetCellFormat(int ARow, TFormatOptions &format);
     void RankGridDrawCell(Canvas &canvas, int ARow, const QRect &rect);

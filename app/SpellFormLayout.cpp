@@ -218,6 +218,8 @@ void TSpellForm::BuildLettrixPage()
     RankGrid->SetColor(clActiveCaption);
     RankGrid->SetFont(GridFont(QStringLiteral("Segoe UI"), 15, clWhite));
     RankGrid->setFocusPolicy(Qt::NoFocus);
+    // Its one column is as wide as the list.
+    RankGrid->SetAutoFillColumns(true);
     // The longest title ("Master's in" and a language name) needs the panel's full width.
     RankGrid->setGeometry(0, 330, RightPanelWidth, 9 * 18 + 2);
     RankGrid->OnGetCellFormat = [this](TVarnelGrid &, int, int row, TGridDrawState, TFormatOptions &format) {

@@ -106,6 +106,8 @@ void TSpellForm::RankGridDrawCell(Canvas &canvas, int ARow, const QRect &rect)
     const int field = RankNumberField(*RankGrid, RankGrid->GridCanvas());
     // The format handler says which row is bold.
     RankGrid->PrepareCell(0, ARow, TGridDrawState());
+    canvas.Brush = CanvasBrush{RankGrid->FormatOptions().BackColor, BrushStyle::Solid};
+    canvas.FillRect(rect);
     canvas.Font = RankGrid->FormatOptions().Font;
     canvas.TextStyle = CanvasTextStyle{};
     canvas.TextStyle.layout = TextLayout::Center;
@@ -135,15 +137,24 @@ void TSpellForm::FillGrid()
     Grid->hide();
     WordCountLabel->setText(QString::number(state_.FoundWords.Count()) + u' ' + state_.Messages[qm_words]);
     WordCountLabel->show();
+    LayOutFoundWords(Grid->height());
+    // Columns wider than the grid make it scroll sideways; the scroll bar then takes its
+    // height from the rows, and the words are laid out again for the rows left.
+    if (Grid->ColumnsOverflow())
+        LayOutFoundWords(Grid->height() - Grid->HorizontalScrollBarHeight());
+    Grid->show();
+}
+
+void TSpellForm::LayOutFoundWords(int height)
+{
     Grid->GridCanvas().Font = Grid->Font();
-    const int rows = std::max(1, Grid->height() / std::max(1, Grid->DefaultRowHeight()));
+    const int rows = std::max(1, height / std::max(1, Grid->DefaultRowHeight()));
     Grid->ClearCells();
     Grid->SetRowCount(rows);
     Grid->SetColCount(state_.FoundWords.Count() / rows + 1);
     for (int k = 0; k < state_.FoundWords.Count(); ++k)
         Grid->SetCells(k / rows, k % rows, state_.FoundWords.At(k));
     Grid->FitColumns(10, false);
-    Grid->show();
 }
 
 void TSpellForm::GridGetCellFormat(int ACol, int ARow, TFormatOptions &format)

@@ -2,6 +2,8 @@
 // labels, buttons, radio buttons, check boxes, group-box titles, tabs, menu titles, the
 // history lists' headings and the rank list's rows, measured in the fonts the controls use.
 // The checker itself is tested too: a control narrowed below its text must be reported.
+// Also what the main window's texts must not show: rank numbers out of line, a focus mark
+// in the rank list, a message line narrower than the window allows.
 
 #include "TestSupport.h"
 
@@ -23,6 +25,8 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -325,6 +329,10 @@ private slots:
     void everyTextFits();
     void narrowedControlIsReported_data();
     void narrowedControlIsReported();
+    void rankNumbersLineUp_data();
+    void rankNumbersLineUp();
+    void rankListTakesNoFocus();
+    void messageLineFollowsTheWindowWidth();
 };
 
 void TestTextFit::everyTextFits_data()
@@ -404,6 +412,102 @@ void TestTextFit::narrowedControlIsReported()
     QCoreApplication::processEvents();
     const QString misfits = FitChecker(*owner).Misfits().join(u'\n');
     QVERIFY2(misfits.contains(name), qPrintable(misfits));
+}
+
+// Where each rank row's title begins on screen: the first white column after the number's
+// ink and the gap of the blank.
+QList<int> TitleStarts(TVarnelGrid &grid)
+{
+    const QImage image = grid.viewport()->grab().toImage();
+    QList<int> starts;
+    const int rowHeight = grid.DefaultRowHeight();
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        auto inkAt = [&](int x) {
+            for (int y = r * rowHeight + 2; y < (r + 1) * rowHeight - 2; ++y)
+                if (image.pixelColor(x, y).lightness() > 200)
+                    return true;
+            return false;
+        };
+        // The number's ink, then a gap wider than the gaps between letters (the blank), then
+        // the title.
+        int x = 0;
+        while (x < image.width() && !inkAt(x))
+            ++x;
+        int gap = 0;
+        for (; x < image.width() && gap < 4; ++x)
+            gap = inkAt(x) ? 0 : gap + 1;
+        while (x < image.width() && !inkAt(x))
+            ++x;
+        starts << x;
+    }
+    return starts;
+}
+
+void TestTextFit::rankNumbersLineUp_data()
+{
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<int>("digits");
+    // Words of four letters score 1, of five letters 2.
+    QTest::newRow("totals below 1000") << 140 << 3;
+    QTest::newRow("totals past 1000") << 700 << 4;
+}
+
+void TestTextFit::rankNumbersLineUp()
+{
+    QFETCH(int, answers);
+    QFETCH(int, digits);
+    Windows windows;
+    windows.SwitchTo(0);
+    ProgramState &state = windows.form->State();
+    state.AnswerWords.Clear();
+    for (int k = 0; k < answers; ++k)
+        state.AnswerWords.Add(QStringLiteral("w%1").arg(k, digits, 10, QLatin1Char('0')));
+    windows.form->ShowGrade();
+    auto *ranks = windows.form->findChild<TVarnelGrid *>(QStringLiteral("RankGrid"));
+    // Numbers of one, digits - 1 and digits digits.
+    QCOMPARE(ranks->Cells(0, 0).trimmed().section(u' ', 0, 0).size(), 1);
+    QCOMPARE(ranks->Cells(0, 1).trimmed().section(u' ', 0, 0).size(), digits - 1);
+    QCOMPARE(ranks->Cells(0, 8).trimmed().section(u' ', 0, 0).size(), digits);
+    const QList<int> starts = TitleStarts(*ranks);
+    // Glyphs differ in their side bearings by a pixel or two, a digit's width is far more.
+    const auto [lowest, highest] = std::minmax_element(starts.begin(), starts.end());
+    QVERIFY2(*highest - *lowest <= 2, qPrintable(QStringLiteral("titles start at %1").arg(
+                                          [&] {
+                                              QStringList xs;
+                                              for (int x : starts)
+                                                  xs << QString::number(x);
+                                              return xs.join(u' ');
+                                          }())));
+}
+
+void TestTextFit::rankListTakesNoFocus()
+{
+    Windows windows;
+    auto *ranks = windows.form->findChild<TVarnelGrid *>(QStringLiteral("RankGrid"));
+    auto *words = windows.form->findChild<TVarnelGrid *>(QStringLiteral("Grid"));
+    windows.form->activateWindow();
+    QTest::mouseClick(ranks->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QVERIFY(!ranks->hasFocus());
+    QTest::mouseClick(words->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QVERIFY(!words->hasFocus());
+    // A language change moves the focus to the window's first control that takes it: none
+    // of the lists.
+    windows.SwitchTo(2);
+    QWidget *focus = windows.form->focusWidget();
+    QVERIFY(!qobject_cast<StringGrid *>(focus) && !(focus && qobject_cast<StringGrid *>(focus->parentWidget())));
+}
+
+void TestTextFit::messageLineFollowsTheWindowWidth()
+{
+    Windows windows;
+    QLabel *message = windows.form->findChild<QLabel *>(QStringLiteral("Msg"));
+    windows.form->resize(775, 725);
+    QCoreApplication::processEvents();
+    QCOMPARE(message->geometry(), QRect(12, 80, 296, 70)); // as designed
+    windows.form->resize(1000, 725);
+    QCoreApplication::processEvents();
+    QCOMPARE(message->x(), 12);
+    QCOMPARE(message->width(), 296 + 1000 - 775);
 }
 
 QTEST_MAIN(TestTextFit)

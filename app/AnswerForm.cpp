@@ -27,10 +27,10 @@ TAnswerForm::TAnswerForm(ProgramState &state, QWidget *parent)
     font.height = 21;
     font.color = clBlack;
     Grid->SetFont(font);
-    Grid->SetOptions(goSmoothScroll);
+    // A list to read: the arrow keys, Home and End scroll the columns into view.
+    Grid->SetOptions(goSmoothScroll | goViewOnly);
     Grid->SetScrollBars(ScrollBarsMode::AutoHorizontal);
     Grid->DefaultDrawing = false;
-    Grid->setFocusPolicy(Qt::NoFocus);
     Grid->OnGetCellFormat = [this](TVarnelGrid &, int c, int r, TGridDrawState, TFormatOptions &f) {
         GridGetCellFormat(c, r, f);
     };
@@ -91,14 +91,25 @@ void TAnswerForm::FormResize()
     PlaceControls();
     FillGrid();
     Grid->SizeColumnsToText(true);
+    // Columns wider than the grid make it scroll sideways; the scroll bar then takes its
+    // height from the rows, and the answers are laid out again for the rows left.
+    if (Grid->ColumnsOverflow()) {
+        LayOut(Grid->height() - Grid->HorizontalScrollBarHeight());
+        Grid->SizeColumnsToText(true);
+    }
 }
 
 void TAnswerForm::FillGrid()
 {
+    TotalWds->setText(QString::number(state_.AnswerWords.Count()) + QLatin1Char(' ') + state_.Messages[qm_words]);
+    LayOut(Grid->height());
+}
+
+void TAnswerForm::LayOut(int height)
+{
     const WordList &answers = state_.AnswerWords;
     Grid->ClearCells();
-    TotalWds->setText(QString::number(answers.Count()) + QLatin1Char(' ') + state_.Messages[qm_words]);
-    const int fit = AnswerColumns::RowsThatFit(Grid->height(), Grid->DefaultRowHeight(), Grid->GridLineWidth());
+    const int fit = AnswerColumns::RowsThatFit(height, Grid->DefaultRowHeight(), Grid->GridLineWidth());
     const AnswerColumns layout = AnswerColumns::Arrange(answers.Count(), fit, TColumnWidthArray::Size);
     Grid->SetColCount(layout.Columns);
     Grid->SetRowCount(layout.Rows);

@@ -35,6 +35,8 @@ protected:
 private:
     void GridGetCellFormat(int ACol, int ARow, TFormatOptions &format);
     void PlaceControls();
+    // Lays the answers out in the columns that rows of this height allow.
+    void LayOut(int height);
 
     QFrame *BottomPanel = nullptr;
     QFrame *Panel2 = nullptr;

@@ -45,6 +45,8 @@ protected:
 private:
     QLineEdit *MakeEdit(const QString &name, const QRect &place, QLabel *&label);
     QGroupBox *MakeRadioGroup(const QString &name, const QRect &place, int items, QButtonGroup *&group);
+    // Widens or lengthens the controls whose texts need more than their designed room.
+    void FitToTexts();
 
     QFrame *Panel1 = nullptr;
     QLabel *PlayerLabel = nullptr;

@@ -19,12 +19,14 @@
 #include <memory>
 #include <optional>
 
+class Canvas;
 class QAction;
 class QFrame;
 class QIcon;
 class QLabel;
 class QMenu;
 class QPainter;
+class QRect;
 class QTabBar;
 class QTimer;
 class QWidget;
@@ -172,8 +174,14 @@ private:
 
     // Score.
     void SaveScoreOf(const QString &player);
+    // Lays the found words out in the columns that rows of this height allow.
+    void LayOutFoundWords(int height);
     void GridGetCellFormat(int ACol, int ARow, TFormatOptions &format);
     void RankGridGetCellFormat(int ARow, TFormatOptions &format);
+    void RankGridDrawCell(Canvas &canvas, int ARow, const QRect &rect);
+    // The width the rank list needs for its rows, each drawn bold as it will be once the
+    // score reaches it.
+    int RankListWidth();
     void GridMouseUp(int x, int y);
     QString RankTitleAt(int index) const;
 
@@ -239,6 +247,10 @@ private:
     int RankIndex = 0;
     int PressedKey = 0;              // the key held down with the mouse, 1..7; 0 none
     int OldHeight = 0;               // the window height the keys were last placed for
+    // The right-hand panel: designed wide enough for the English rank titles, wider when the
+    // titles of the language need it.
+    static constexpr int DesignedRightPanelWidth = 192;
+    int RightPanelWidth = DesignedRightPanelWidth;
     // The dictionary the speller has open, and the letter sets drawn ahead with it; the
     // prefetch ends before the speller or the database it reads does.
     QString SpellerDictionary;

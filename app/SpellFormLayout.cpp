@@ -29,8 +29,13 @@ namespace {
 
 constexpr int TabHeight = 22;
 constexpr int TopPanelHeight = 48;
-constexpr int RightPanelWidth = 192; // wide enough for the longest rank title
 constexpr int LeftColumnWidth = 370;
+constexpr int DesignedWidth = 775;
+// The message line: left 12 and 296 wide at the designed width, anchored to both sides.
+constexpr int MsgLeft = 12;
+constexpr int MsgRightMargin = DesignedWidth - MsgLeft - 296;
+// The right-hand column's buttons and clock, from the right-hand panel's left edge.
+constexpr int RightColumnLeft = 18;
 
 void Paint(QWidget *w, TColor background, TColor text = clBlack)
 {
@@ -188,6 +193,10 @@ void TSpellForm::BuildLettrixPage()
         GridGetCellFormat(col, row, format);
     };
     Grid->OnMouseUp = [this](StringGrid &, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { GridMouseUp(x, y); };
+    // Found words that need more room than the grid has scroll sideways.
+    Grid->SetScrollBars(ScrollBarsMode::AutoHorizontal);
+    // Every key belongs to the game; the lists only show and take clicks.
+    Grid->setFocusPolicy(Qt::NoFocus);
 
     RightPanel = MakePanel(LettrixPanel, QStringLiteral("RightPanel"), clActiveCaption);
     WordCountLabel = MakeLabel(RightPanel, QStringLiteral("WordCountLabel"), QString(),
@@ -208,14 +217,22 @@ void TSpellForm::BuildLettrixPage()
     RankGrid->SetScrollBars(ScrollBarsMode::None);
     RankGrid->SetColor(clActiveCaption);
     RankGrid->SetFont(GridFont(QStringLiteral("Segoe UI"), 15, clWhite));
+    RankGrid->setFocusPolicy(Qt::NoFocus);
+    // Its one column is as wide as the list.
+    RankGrid->SetAutoFillColumns(true);
     // The longest title ("Master's in" and a language name) needs the panel's full width.
     RankGrid->setGeometry(0, 330, RightPanelWidth, 9 * 18 + 2);
     RankGrid->OnGetCellFormat = [this](TVarnelGrid &, int, int row, TGridDrawState, TFormatOptions &format) {
         RankGridGetCellFormat(row, format);
     };
+    // The rows are drawn by the window: numbers right-aligned in one field, titles after it.
+    RankGrid->DefaultDrawing = false;
+    RankGrid->OnDrawCell = [this](StringGrid &, Canvas &canvas, int, int row, const QRect &rect, TGridDrawState) {
+        RankGridDrawCell(canvas, row, rect);
+    };
 
     Msg = MakeLabel(LettrixPanel, QStringLiteral("Msg"), QString(), PixelFont(QStringLiteral("Segoe UI"), 21));
-    Msg->setGeometry(12, 80, 296, 70);
+    Msg->setGeometry(MsgLeft, 80, 296, 70);
     Msg->setWordWrap(true);
     Msg->setTextFormat(Qt::PlainText);
     NewWord = MakeLabel(LettrixPanel, QStringLiteral("NewWord"), QStringLiteral(" "),
@@ -319,8 +336,16 @@ void TSpellForm::PlacePages()
     PBar->setGeometry(24, 11, std::max(40, w - 24 - 136 - 24 - 16), 26);
     Grade->setGeometry(PBar->geometry());
     RightPanel->setGeometry(w - RightPanelWidth, TopPanelHeight, RightPanelWidth, ph - TopPanelHeight);
+    // A panel widened for the rank titles keeps its buttons and clock at their distance from
+    // the right edge; the rank list takes the panel's whole width.
+    const int columnLeft = RightColumnLeft + RightPanelWidth - DesignedRightPanelWidth;
+    const int shift = columnLeft - NewGameBtn0->x();
+    for (QWidget *control : std::initializer_list<QWidget *>{WordCountLabel, AnswerBtn, NewGameBtn0, Clock0})
+        control->move(control->x() + shift, control->y());
+    RankGrid->resize(RightPanelWidth, RankGrid->height());
     Grid->setGeometry(LeftColumnWidth, TopPanelHeight + 8, std::max(40, w - RightPanelWidth - LeftColumnWidth - 8),
                       std::max(40, ph - TopPanelHeight - 16));
+    Msg->setGeometry(MsgLeft, Msg->y(), std::max(0, w - MsgLeft - MsgRightMargin), Msg->height());
     NewWord->setGeometry(16, ph - 400, LeftColumnWidth - 32, 36);
     ShuffleBtn->move(8, ph - 62);
     EnterBtn->move(128, ph - 62);

@@ -13,7 +13,31 @@
 #include "wordstore/WordTables.h"
 
 #include <QDate>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+
+namespace {
+
+// A rank row is its number, blanks before it, one blank and the title.
+struct RankRowParts {
+    QString number;
+    QString title; // with the blank before it
+};
+
+RankRowParts SplitRankRow(const QString &row)
+{
+    const QString text = row.trimmed();
+    const qsizetype blank = text.indexOf(u' ');
+    if (blank < 0)
+        return {text, QString()};
+    return {text.left(blank), text.mid(blank)};
+}
+
+// Left and right of a rank row, as the grid keeps its cell texts off the edges.
+constexpr int RankInset = 3;
+
+} // namespace
 
 QString TSpellForm::RankTitleAt(int index) const
 {
@@ -46,6 +70,51 @@ void TSpellForm::ShowGrade()
     Grade->setToolTip(hint);
     RankGrid->Invalidate();
     PBar->repaint();
+
+    const int panelWidth = std::max(DesignedRightPanelWidth, RankListWidth());
+    if (panelWidth != RightPanelWidth) {
+        RightPanelWidth = panelWidth;
+        PlacePages();
+    }
+}
+
+// The widest rank number in bold: the field every number is right-aligned in, so that the
+// numbers and the titles line up however many digits the totals have.
+static int RankNumberField(const TVarnelGrid &grid, Canvas &canvas)
+{
+    canvas.Font = grid.Font();
+    canvas.Font.style.bold = true;
+    int field = 0;
+    for (int r = 0; r < grid.RowCount(); ++r)
+        field = std::max(field, canvas.TextWidth(SplitRankRow(grid.Cells(0, r)).number));
+    return field;
+}
+
+int TSpellForm::RankListWidth()
+{
+    Canvas &canvas = RankGrid->GridCanvas();
+    const int field = RankNumberField(*RankGrid, canvas);
+    int widest = 0;
+    for (int r = 0; r < RankGrid->RowCount(); ++r)
+        widest = std::max(widest, canvas.TextWidth(SplitRankRow(RankGrid->Cells(0, r)).title));
+    return RankInset + field + widest + RankInset;
+}
+
+void TSpellForm::RankGridDrawCell(Canvas &canvas, int ARow, const QRect &rect)
+{
+    const RankRowParts parts = SplitRankRow(RankGrid->Cells(0, ARow));
+    const int field = RankNumberField(*RankGrid, RankGrid->GridCanvas());
+    // The format handler says which row is bold.
+    RankGrid->PrepareCell(0, ARow, TGridDrawState());
+    canvas.Brush = CanvasBrush{RankGrid->FormatOptions().BackColor, BrushStyle::Solid};
+    canvas.FillRect(rect);
+    canvas.Font = RankGrid->FormatOptions().Font;
+    canvas.TextStyle = CanvasTextStyle{};
+    canvas.TextStyle.layout = TextLayout::Center;
+    const QRect text(rect.left() + RankInset, rect.top(), std::max(0, rect.width() - 2 * RankInset), rect.height());
+    const int numberRight = text.left() + field;
+    canvas.TextRect(text, numberRight - canvas.TextWidth(parts.number), text.top(), parts.number);
+    canvas.TextRect(text, numberRight, text.top(), parts.title);
 }
 
 void TSpellForm::SaveScore()
@@ -83,15 +152,24 @@ void TSpellForm::FillGrid()
     Grid->hide();
     WordCountLabel->setText(QString::number(state_.FoundWords.Count()) + u' ' + state_.Messages[qm_words]);
     WordCountLabel->show();
+    LayOutFoundWords(Grid->height());
+    // Columns wider than the grid make it scroll sideways; the scroll bar then takes its
+    // height from the rows, and the words are laid out again for the rows left.
+    if (Grid->ColumnsOverflow())
+        LayOutFoundWords(Grid->height() - Grid->HorizontalScrollBarHeight());
+    Grid->show();
+}
+
+void TSpellForm::LayOutFoundWords(int height)
+{
     Grid->GridCanvas().Font = Grid->Font();
-    const int rows = std::max(1, Grid->height() / std::max(1, Grid->DefaultRowHeight()));
+    const int rows = std::max(1, height / std::max(1, Grid->DefaultRowHeight()));
     Grid->ClearCells();
     Grid->SetRowCount(rows);
     Grid->SetColCount(state_.FoundWords.Count() / rows + 1);
     for (int k = 0; k < state_.FoundWords.Count(); ++k)
         Grid->SetCells(k / rows, k % rows, state_.FoundWords.At(k));
     Grid->FitColumns(10, false);
-    Grid->show();
 }
 
 void TSpellForm::GridGetCellFormat(int ACol, int ARow, TFormatOptions &format)

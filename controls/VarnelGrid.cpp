@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <vector>
 
 using Checked::Add;
 using Checked::Mul;
@@ -107,6 +108,8 @@ void TVarnelGrid::MeasureColumns()
     const int last = F.TitleRow > 0 ? std::min(50, RowCount() - 2) : std::min(50, RowCount() - 1);
     canvas.Font = F.Font;
     canvas.Font.style.bold = true;
+    measuredIndent_ = canvas.TextWidth(QStringLiteral(" "));
+    std::vector<QPoint> measured;
     for (int c = 0; c < ColCount(); ++c)
         for (int r = TopRow(); r <= last; ++r) {
             if (IsCellHidden(c, r))
@@ -114,7 +117,36 @@ void TVarnelGrid::MeasureColumns()
             const int w = Add(TextWidthOf(canvas, Cells(c, r)), 2);
             F.TextWidths[c] = std::max(F.TextWidths[c], w);
             F.ColumnWidths[c] = std::max(F.ColumnWidths[c], w);
+            if (!Cells(c, r).isEmpty() && r >= FixedRows())
+                measured.emplace_back(c, r);
         }
+    // A cell is painted in its own format, which need not be the measuring font: bold upright
+    // is wider than the bold italic a found word in row 0 may leave. Each text is measured
+    // in its own format too, so that no cell is cut inside its column. The format object is
+    // left as the measuring left it.
+    const TFormatOptions kept = F;
+    for (const QPoint &cell : measured) {
+        PrepareCell(cell.x(), cell.y(), TGridDrawState());
+        canvas.Font = F.Font;
+        const int w = Add(TextWidthOf(canvas, Cells(cell.x(), cell.y())), 2);
+        const int c = cell.x();
+        if (w > F.TextWidths[c]) {
+            F.TextWidths[c] = w;
+            F.ColumnWidths[c] = std::max(F.ColumnWidths[c], w);
+        }
+    }
+    TColumnWidthArray textWidths = F.TextWidths, columnWidths = F.ColumnWidths;
+    F = kept;
+    F.TextWidths = textWidths;
+    F.ColumnWidths = columnWidths;
+}
+
+int TVarnelGrid::TextRoom(int ACol) const
+{
+    // The cell painter draws a text 3 pixels in from either side of its cell, after a blank's
+    // width; the measured width already holds 2 of those pixels.
+    const int measured = formatOptions_.ColumnWidths[ACol];
+    return Add(measured, std::max(10, Add(measuredIndent_, 4)));
 }
 
 void TVarnelGrid::SizeColumnsToText(bool Bold)
@@ -137,6 +169,8 @@ void TVarnelGrid::SizeColumnsToText(bool Bold)
     }
     if (visible == 0)
         return;
+    // Where the texts need more than the grid's width, every column still gets the room of
+    // its texts and the grid scrolls sideways; no column is squeezed to fit.
     const int share = std::max(0, Sub(width(), total) / visible);
     int used = a;
     for (int c = 0; c < F.LastColumn; ++c) {
@@ -145,15 +179,18 @@ void TVarnelGrid::SizeColumnsToText(bool Bold)
         int w = Add(F.ColumnWidths[c], 10);
         if (StretchColumns)
             w = Add(w, share);
+        w = std::max(w, TextRoom(c));
         SetColWidths(c, w);
         used = Add(used, w);
     }
     const int rest = Sub(width(), used);
-    SetColWidths(F.LastColumn,
-                 StretchColumns ? rest : std::min(rest, Add(F.ColumnWidths[F.LastColumn], Mul(2, Add(share, 10)))));
-    // Without a column collection the scroll bar takes its room from the last column.
+    const int last = StretchColumns ? rest : std::min(rest, Add(F.ColumnWidths[F.LastColumn], Mul(2, Add(share, 10))));
+    SetColWidths(F.LastColumn, std::max(last, TextRoom(F.LastColumn)));
+    // Without a column collection the scroll bar takes its room from the last column, as far
+    // as its texts allow.
     if (!HasColumns())
-        SetColWidths(F.LastColumn, Sub(ColWidths(F.LastColumn), a));
+        SetColWidths(F.LastColumn, std::max(Sub(ColWidths(F.LastColumn), a), std::min(ColWidths(F.LastColumn),
+                                                                                      TextRoom(F.LastColumn))));
 }
 
 void TVarnelGrid::FitColumns(std::int32_t Extra, bool Bold)
@@ -169,7 +206,8 @@ void TVarnelGrid::FitColumns(std::int32_t Extra, bool Bold)
     }
     const int rest = Sub(Sub(Sub(width(), sum), 5), formatOptions_.ScrollBarWidth);
     const int last = ColCount() - 1;
-    SetColWidths(last, std::max(Add(ColWidths(last), Extra), rest));
+    const int room = IsCellHidden(last, 0) ? 0 : TextRoom(last);
+    SetColWidths(last, std::max({Add(ColWidths(last), Extra), rest, room}));
 }
 
 void TVarnelGrid::ClearCells()

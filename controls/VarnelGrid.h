@@ -75,8 +75,11 @@ protected:
 
 private:
     void MeasureColumns();
+    // The width a column needs to show its widest measured text whole.
+    int TextRoom(int ACol) const;
     QRect EditorCellRect(int col, int row);
 
     TFormatOptions formatOptions_;
+    int measuredIndent_ = 0; // a blank in the bold measuring font: the painter's indent
     std::unique_ptr<GridSorting::CellComparer> comparer_; // set while a column sort runs
 };

@@ -43,6 +43,7 @@ enum GridOption {
     goEditing = 0x040,      // cells can be edited in place (F2, Enter or typing)
     goRowHighlight = 0x080, // cells of the current row get gdRowHighlight
     goSmoothScroll = 0x100, // kept for layouts that name it; scrolling is always smooth here
+    goViewOnly = 0x200,     // a list to look at: no current cell is marked, the keys scroll the view
 };
 Q_DECLARE_FLAGS(GridOptions, GridOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(GridOptions)
@@ -110,6 +111,13 @@ public:
     void SetTopRow(int row);
     // Non-fixed rows that fit wholly below the fixed rows.
     int VisibleRowCount() const;
+
+    // Whether the columns are wider than the room the grid has for them, so that it scrolls
+    // sideways (with its horizontal scroll bar when the scroll-bar setting allows one).
+    bool ColumnsOverflow() const;
+    // The height a horizontal scroll bar takes from the grid when it is shown; 0 when the
+    // scroll-bar setting never shows one.
+    int HorizontalScrollBarHeight() const;
 
     int ColWidths(int col) const;
     void SetColWidths(int col, int width); // a negative width is taken as 0
@@ -229,6 +237,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -259,6 +268,10 @@ private:
     void CommitEditor();
     void CancelEditor();
     QPoint ClampToData(const QPoint &point) const;
+    // Keys of a goViewOnly grid: true when the key scrolled (or could have scrolled) the view.
+    bool ScrollByKey(int key);
+    // The scroll offsets at which the non-fixed columns begin.
+    std::vector<int> ColumnOffsets() const;
 
     std::vector<std::vector<QString>> rows_;
     std::vector<int> colWidths_;

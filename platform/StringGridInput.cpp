@@ -2,10 +2,12 @@
 
 #include "platform/StringGrid.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 void StringGrid::MoveCurrent(int col, int row, Qt::KeyboardModifiers modifiers, bool byMouse)
 {
@@ -60,7 +62,10 @@ QPoint StringGrid::ClampToData(const QPoint &point) const
 
 void StringGrid::mousePressEvent(QMouseEvent *event)
 {
-    setFocus(Qt::MouseFocusReason);
+    // A grid that takes no focus from a click (a list beside a game that owns the keys)
+    // keeps it where it is.
+    if (focusPolicy() & Qt::ClickFocus)
+        setFocus(Qt::MouseFocusReason);
     if (EditorMode())
         CommitEditor();
     pressedHeading_ = QPoint(-1, -1);
@@ -124,8 +129,60 @@ void StringGrid::HeaderClick(bool isColumn, int index)
         OnHeaderClick(*this, isColumn, index);
 }
 
+bool StringGrid::ScrollByKey(int key)
+{
+    QScrollBar *h = horizontalScrollBar(), *v = verticalScrollBar();
+    // Sideways a column at a time, so that every column can be brought wholly into view.
+    const std::vector<int> offsets = ColumnOffsets();
+    auto nextColumn = [&] {
+        for (int x : offsets)
+            if (x > h->value())
+                return std::min(x, h->maximum());
+        return h->maximum();
+    };
+    auto previousColumn = [&] {
+        int at = 0;
+        for (int x : offsets)
+            if (x < h->value())
+                at = x;
+        return at;
+    };
+    // Page keys and Home and End scroll the way the grid scrolls: up and down when it has
+    // rows out of view, else sideways.
+    const bool vertical = v->maximum() > 0;
+    QScrollBar *paged = vertical ? v : h;
+    switch (key) {
+    case Qt::Key_Left: h->setValue(previousColumn()); return true;
+    case Qt::Key_Right: h->setValue(nextColumn()); return true;
+    case Qt::Key_Up: v->setValue(v->value() - 1); return true;
+    case Qt::Key_Down: v->setValue(v->value() + 1); return true;
+    case Qt::Key_PageUp: paged->setValue(paged->value() - paged->pageStep()); return true;
+    case Qt::Key_PageDown: paged->setValue(paged->value() + paged->pageStep()); return true;
+    case Qt::Key_Home: paged->setValue(paged->minimum()); return true;
+    case Qt::Key_End: paged->setValue(paged->maximum()); return true;
+    default: return false;
+    }
+}
+
+void StringGrid::wheelEvent(QWheelEvent *event)
+{
+    // A grid with nothing to scroll up or down turns the wheel into sideways scrolling, so
+    // that a list of columns can be read with the wheel alone.
+    QScrollBar *h = horizontalScrollBar();
+    const QPoint delta = event->angleDelta();
+    if (verticalScrollBar()->maximum() == 0 && h->maximum() > 0 && delta.x() == 0 && delta.y() != 0) {
+        const int step = QApplication::wheelScrollLines() * h->singleStep();
+        h->setValue(h->value() - delta.y() * step / 120);
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(event);
+}
+
 void StringGrid::keyPressEvent(QKeyEvent *event)
 {
+    if ((options_ & goViewOnly) && ScrollByKey(event->key()))
+        return;
     const Qt::KeyboardModifiers mods = event->modifiers();
     const bool ctrl = mods & Qt::ControlModifier;
     const int page = std::max(1, VisibleRowCount() - 1);

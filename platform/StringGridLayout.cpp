@@ -162,6 +162,35 @@ QPoint StringGrid::MouseToCell(const QPoint &point) const
     return {-1, -1};
 }
 
+bool StringGrid::ColumnsOverflow() const
+{
+    // The grid's inside, less a vertical scroll bar the setting always shows or one that the
+    // rows need; not the viewport, which a window not shown yet has not sized.
+    int room = width() - 2 * frameWidth();
+    const Qt::ScrollBarPolicy vertical = verticalScrollBarPolicy();
+    if (vertical == Qt::ScrollBarAlwaysOn || (vertical == Qt::ScrollBarAsNeeded && MaxTopRow() > fixedRows_))
+        room -= verticalScrollBar()->sizeHint().width();
+    return FixedWidth() + ScrollableWidth() > room;
+}
+
+int StringGrid::HorizontalScrollBarHeight() const
+{
+    return horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : horizontalScrollBar()->sizeHint().height();
+}
+
+std::vector<int> StringGrid::ColumnOffsets() const
+{
+    std::vector<int> offsets;
+    int x = 0;
+    for (int c = fixedCols_; c < colCount_; ++c) {
+        if (EffectiveWidth(c) <= 0)
+            continue;
+        offsets.push_back(x);
+        x += EffectiveWidth(c);
+    }
+    return offsets;
+}
+
 void StringGrid::InvalidateCell(int col, int row)
 {
     if (col >= 0 && col < colCount_ && row >= 0 && row < RowCount())

@@ -22,6 +22,9 @@ TGridDrawState StringGrid::StateOf(int col, int row) const
     if (col < fixedCols_ || row < fixedRows_)
         return gdFixed;
     TGridDrawState state;
+    // A list to look at has no current cell to show.
+    if (options_ & goViewOnly)
+        return state;
     const bool current = col == col_ && row == row_;
     // The current cell of a cell grid shows the focus, not the selection colour; in a row
     // grid its whole row is selected.
@@ -153,7 +156,7 @@ void StringGrid::PaintOneCell(Canvas &canvas, int col, int row)
 
 void StringGrid::DrawFocus(QPainter &painter)
 {
-    if (!hasFocus() || EditorMode() || col_ >= colCount_ || row_ >= RowCount() || col_ < fixedCols_ ||
+    if (!hasFocus() || (options_ & goViewOnly) || EditorMode() || col_ >= colCount_ || row_ >= RowCount() || col_ < fixedCols_ ||
         row_ < fixedRows_)
         return;
     QRect r = CellRect(col_, row_);
@@ -188,8 +191,13 @@ void StringGrid::paintEvent(QPaintEvent *event)
     for (int r = topRow_; r < RowCount() && RowTop(r) < area.height(); ++r)
         scrolledRows.push_back(r);
 
+    // A cell's background may reach past its edges (the cell painter widens it to leave no
+    // seams between cells); past the last row and column there is no cell to cover that.
+    const int cellsRight = colCount_ > 0 ? ColumnLeft(colCount_ - 1) + EffectiveWidth(colCount_ - 1) : 0;
+    const int cellsBottom = RowCount() > 0 ? RowTop(RowCount() - 1) + defaultRowHeight_ : 0;
+    const QRect cells(0, 0, std::max(cellsRight, fixedWidth), std::max(cellsBottom, fixedHeight));
     auto paintBlock = [&](const QRect &clip, auto &&cols, auto &&rows) {
-        const QRect visible = clip.intersected(event->rect());
+        const QRect visible = clip.intersected(event->rect()).intersected(cells);
         if (visible.isEmpty())
             return;
         painter.save();

@@ -201,8 +201,10 @@ void TestAnswersWindow::resizingLaysOutAgain()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.FormShow();
     QCOMPARE(form.Grid->ColCount(), 6);
-    form.resize(850, WindowHeightForRows(10));
+    // Wide enough for eleven columns, so that no scroll bar takes a row.
+    form.resize(1100, WindowHeightForRows(10));
     QVERIFY(!form.MeasuringBold);
+    QVERIFY(!form.Grid->ColumnsOverflow());
     QCOMPARE(form.Grid->ColCount(), 11); // 100 div 10 + 1
     QCOMPARE(form.Grid->RowCount(), 10); // 100 div 11 + 1
 }

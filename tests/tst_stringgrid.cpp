@@ -3,7 +3,9 @@
 
 #include "platform/StringGrid.h"
 
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <random>
@@ -53,6 +55,9 @@ private slots:
     void sortRowsSurvivesAnyCompareHook();
     void sortRowsLeavesCellsWhenTheHookThrows();
     void defaultCompareIgnoresCase();
+    void clickTakesFocusOnlyWhenThePolicyAllows();
+    void viewOnlyGridScrollsByKeysAndMarksNoCell();
+    void wheelScrollsSidewaysWhenNothingScrollsDown();
 };
 
 void StringGridTest::cellsAndCounts()
@@ -252,6 +257,100 @@ void StringGridTest::defaultCompareIgnoresCase()
         grid.SetCells(0, r, texts[r]);
     grid.SortRows(0, 0, 3);
     QCOMPARE(ColumnTexts(grid, 0), QStringList({"apple", "Banana", "BANANA", "cherry"}));
+}
+
+
+
+namespace {
+
+// A grid of columns 100 pixels wide in a viewport 250 wide: four columns out of view.
+void MakeWideList(StringGrid &grid, GridOptions options)
+{
+    grid.SetFixedRows(0);
+    grid.SetFixedCols(0);
+    grid.SetColCount(7);
+    grid.SetRowCount(3);
+    grid.SetDefaultColWidth(100);
+    grid.SetBorder(false);
+    grid.SetOptions(options);
+    grid.SetScrollBars(ScrollBarsMode::AutoHorizontal);
+    grid.resize(250, 120);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void StringGridTest::clickTakesFocusOnlyWhenThePolicyAllows()
+{
+    QWidget window;
+    auto *other = new QLineEdit(&window);
+    auto *grid = new StringGrid(&window);
+    grid->setGeometry(0, 30, 200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    other->setFocus();
+    grid->setFocusPolicy(Qt::NoFocus);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(80, 30));
+    QVERIFY(other->hasFocus());
+    grid->setFocusPolicy(Qt::StrongFocus);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(80, 30));
+    QVERIFY(grid->hasFocus());
+}
+
+void StringGridTest::viewOnlyGridScrollsByKeysAndMarksNoCell()
+{
+    StringGrid grid;
+    MakeWideList(grid, goViewOnly);
+    grid.setFocus();
+    QScrollBar *bar = grid.horizontalScrollBar();
+    QCOMPARE(bar->maximum(), 700 - 250);
+    const int current = grid.Col();
+    QTest::keyClick(&grid, Qt::Key_Right);
+    QCOMPARE(bar->value(), 100);   // a column at a time
+    QCOMPARE(grid.Col(), current); // no current cell moves
+    QTest::keyClick(&grid, Qt::Key_End);
+    QCOMPARE(bar->value(), bar->maximum());
+    QTest::keyClick(&grid, Qt::Key_Left);
+    QCOMPARE(bar->value(), 400);
+    QTest::keyClick(&grid, Qt::Key_Home);
+    QCOMPARE(bar->value(), 0);
+    // The focused current cell of a list to look at is drawn as any other: no focus frame.
+    auto framed = [](StringGrid &g) {
+        g.activateWindow();
+        g.setFocus();
+        if (!QTest::qWaitForWindowActive(&g) || !g.hasFocus())
+            qWarning("grid without the focus");
+        const QRect cell = g.CellRect(g.Col(), g.Row());
+        const QImage image = g.viewport()->grab().toImage();
+        for (int x = cell.left(); x < cell.left() + cell.width(); ++x)
+            if (image.pixelColor(x, cell.top()) != image.pixelColor(cell.center()))
+                return true;
+        return false;
+    };
+    QVERIFY(!framed(grid));
+    // A grid of cells marks its current cell while it has the focus.
+    StringGrid cells;
+    MakeWideList(cells, goSmoothScroll);
+    QVERIFY(framed(cells));
+}
+
+void StringGridTest::wheelScrollsSidewaysWhenNothingScrollsDown()
+{
+    StringGrid grid;
+    MakeWideList(grid, goSmoothScroll);
+    QScrollBar *bar = grid.horizontalScrollBar();
+    const QPointF at(100, 40);
+    QWheelEvent down(at, grid.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(grid.viewport(), &down);
+    QVERIFY(bar->value() > 0);
+    const int scrolled = bar->value();
+    QWheelEvent up(at, grid.viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(grid.viewport(), &up);
+    QVERIFY(bar->value() < scrolled);
 }
 
 QTEST_MAIN(StringGridTest)

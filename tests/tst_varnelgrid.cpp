@@ -106,6 +106,9 @@ private slots:
     void keyboardMovesAndExtends();
     void mouseUpAndCellUnderPoint();
     void renderedTable();
+    void nothingIsPaintedBelowTheLastRow_data();
+    void nothingIsPaintedBelowTheLastRow();
+    void lastColumnKeepsTheRoomOfItsTexts();
 };
 
 void VarnelGridTest::constructionDefaults()
@@ -743,6 +746,67 @@ void VarnelGridTest::renderedTable()
     QCOMPARE(grid.frameWidth(), 2);
     const QRect last = grid.CellRect(5, 1);
     QCOMPARE(last.left() + last.width(), grid.viewport()->width());
+}
+
+void VarnelGridTest::nothingIsPaintedBelowTheLastRow_data()
+{
+    QTest::addColumn<bool>("lastRowSelected");
+    QTest::newRow("last row selected") << true;
+    QTest::newRow("another row selected") << false;
+}
+
+void VarnelGridTest::nothingIsPaintedBelowTheLastRow()
+{
+    // As the history lists are: titled columns, whole rows selected, selected cells yellow
+    // and the others in a colour that differs from the grid's own.
+    QFETCH(bool, lastRowSelected);
+    TVarnelGrid grid;
+    grid.SetColCount(0);
+    grid.SetFixedRows(1);
+    grid.SetFont(TestFont());
+    grid.SetColor(clSilver);
+    for (int c = 0; c < 3; ++c)
+        grid.AddColumn();
+    grid.SetRowCount(4);
+    grid.SetOptions(grid.Options() | goRowSelect);
+    grid.SetDefaultRowHeight(24);
+    grid.resize(300, 200);
+    for (int r = 1; r < 4; ++r)
+        grid.SetCells(0, r, QString::number(r));
+    grid.OnGetCellFormat = [](TVarnelGrid &, int, int row, TGridDrawState state, TFormatOptions &f) {
+        if (row > 0)
+            f.BackColor = state.testFlag(gdSelected) ? clYellow : clGradientInactiveCaption;
+    };
+    grid.SizeColumnsToText(false);
+    grid.SetRow(lastRowSelected ? 3 : 1);
+    Show(grid);
+    const QImage image = Render(grid);
+    const int below = 4 * 24; // the last row's bottom edge
+    QCOMPARE(At(image, QPoint(40, below - 12)),
+             Colors::ColorToRGB(lastRowSelected ? clYellow : clGradientInactiveCaption));
+    for (int y = below; y < below + 16; ++y)
+        for (int x : {5, 40, 150})
+            QCOMPARE(At(image, QPoint(x, y)), clSilver);
+}
+
+void VarnelGridTest::lastColumnKeepsTheRoomOfItsTexts()
+{
+    // Texts wider than the grid: every column, the last one too, keeps the room of its
+    // widest text, and the grid scrolls sideways instead of cutting a column short.
+    TVarnelGrid grid;
+    MakeList(grid, 4, 2, {200, 100});
+    for (int c = 0; c < 4; ++c)
+        grid.SetCells(c, 1, QStringLiteral("a rather long text %1").arg(c));
+    for (bool stretch : {true, false}) {
+        grid.StretchColumns = stretch;
+        grid.SizeColumnsToText(false);
+        for (int c = 0; c < 4; ++c)
+            QVERIFY(grid.ColWidths(c) >= grid.FormatOptions().ColumnWidths[c] + 10);
+        QVERIFY(SumOfWidths(grid) > 200);
+        QVERIFY(grid.ColumnsOverflow());
+        grid.FitColumns(10, false);
+        QVERIFY(grid.ColWidths(3) >= grid.FormatOptions().ColumnWidths[3] + 10);
+    }
 }
 
 QTEST_MAIN(VarnelGridTest)

@@ -24,6 +24,7 @@
 #include <QTabBar>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace ProgramFixture {
@@ -36,11 +37,14 @@ struct Program {
     std::unique_ptr<THelpForm> help;
     std::unique_ptr<TAnswerForm> answers;
 
-    Program()
+    // The preparation runs on the program state before the windows are shown.
+    explicit Program(const std::function<void(ProgramState &)> &prepare = {})
     {
         form = std::make_unique<TSpellForm>();
         ProgramState &state = form->State();
         state.Interface.SetFolder(QStringLiteral(QUILLMOOR_LANGUAGE_DIR));
+        if (prepare)
+            prepare(state);
         options = std::make_unique<TQMForm>(state, form.get());
         history = std::make_unique<THistoryForm>(state, form.get());
         help = std::make_unique<THelpForm>(state, form.get());
@@ -50,7 +54,15 @@ struct Program {
         if (!QTest::qWaitForWindowExposed(form.get()))
             qWarning("main window not exposed");
     }
-    ~Program()
+    ~Program() { CloseSmallWindows(); }
+    // The end of a run as the program makes it: the smaller windows go first, then the main
+    // window stores what it keeps.
+    void Quit()
+    {
+        CloseSmallWindows();
+        form->FormDestroy();
+    }
+    void CloseSmallWindows()
     {
         answers.reset();
         help.reset();

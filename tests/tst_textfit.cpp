@@ -5,6 +5,7 @@
 // Also what the main window's texts must not show: rank numbers out of line, a focus mark
 // in the rank list, a message line narrower than the window allows.
 
+#include "ProgramFixture.h"
 #include "TestSupport.h"
 
 #include "app/AnswerForm.h"
@@ -236,37 +237,15 @@ void FillLists(ProgramState &state)
 struct Windows {
     QTemporaryDir noDictionaries;
     TestSupport::MessageBoxWatcher boxes;
-    std::unique_ptr<TSpellForm> form;
-    std::unique_ptr<TQMForm> options;
-    std::unique_ptr<THistoryForm> history;
-    std::unique_ptr<THelpForm> help;
-    std::unique_ptr<TAnswerForm> answers;
+    const QString home = TestSupport::FreshDataHome();
+    ProgramFixture::Program program{[this](ProgramState &state) { state.DictionaryFolders = {noDictionaries.path()}; }};
+    std::unique_ptr<TSpellForm> &form = program.form;
+    std::unique_ptr<TQMForm> &options = program.options;
+    std::unique_ptr<THistoryForm> &history = program.history;
+    std::unique_ptr<THelpForm> &help = program.help;
+    std::unique_ptr<TAnswerForm> &answers = program.answers;
 
-    Windows()
-    {
-        TestSupport::FreshDataHome();
-        form = std::make_unique<TSpellForm>();
-        ProgramState &state = form->State();
-        state.Interface.SetFolder(QStringLiteral(QUILLMOOR_LANGUAGE_DIR));
-        state.DictionaryFolders = {noDictionaries.path()};
-        options = std::make_unique<TQMForm>(state, form.get());
-        history = std::make_unique<THistoryForm>(state, form.get());
-        help = std::make_unique<THelpForm>(state, form.get());
-        answers = std::make_unique<TAnswerForm>(state, form.get());
-        form->AttachWindows(options.get(), history.get(), help.get(), answers.get());
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form.get()))
-            qWarning("main window not exposed");
-    }
-    ~Windows()
-    {
-        answers.reset();
-        help.reset();
-        history.reset();
-        options.reset();
-        form->AttachWindows(nullptr, nullptr, nullptr, nullptr);
-        form->FormDestroy();
-    }
+    ~Windows() { program.Quit(); }
 
     void SwitchTo(int language)
     {

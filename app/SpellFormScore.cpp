@@ -15,6 +15,8 @@
 #include <QDate>
 #include <QLabel>
 
+#include <algorithm>
+
 QString TSpellForm::RankTitleAt(int index) const
 {
     return LettrixScore::RankTitle(RankTitles[std::size_t(index)], state_.LanguageName);
@@ -70,10 +72,14 @@ void TSpellForm::FillGrid()
     WordCountLabel->show();
     Grid->GridCanvas().Font = Grid->Font();
     const int rows = std::max(1, Grid->height() / std::max(1, Grid->DefaultRowHeight()));
+    // The grid keeps the widths of a fixed number of columns and has no scroll bar: words in
+    // columns beyond them (only a hand-edited settings file holds so many) could never be seen.
+    const int columns = std::min(state_.FoundWords.Count() / rows + 1, TColumnWidthArray::Size);
+    const int shown = std::min(state_.FoundWords.Count(), columns * rows);
     Grid->ClearCells();
     Grid->SetRowCount(rows);
-    Grid->SetColCount(state_.FoundWords.Count() / rows + 1);
-    for (int k = 0; k < state_.FoundWords.Count(); ++k)
+    Grid->SetColCount(columns);
+    for (int k = 0; k < shown; ++k)
         Grid->SetCells(k / rows, k % rows, state_.FoundWords.At(k));
     Grid->FitColumns(10, false);
     Grid->show();

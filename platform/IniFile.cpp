@@ -142,20 +142,15 @@ void IniFile::WriteStrings(const QString &section, const QList<std::pair<QString
             where.insert(folded, i);
     }
     std::vector<Line> added;
-    QHash<QString, std::size_t> whereAdded;
+    added.reserve(std::size_t(values.size()));
     for (const auto &[key, rawValue] : values) {
         const QString value = OneLine(rawValue);
-        const QString folded = key.toCaseFolded();
-        if (const auto found = where.constFind(folded); found != where.cend()) {
+        const auto found = where.isEmpty() ? where.cend() : where.constFind(key.toCaseFolded());
+        if (found != where.cend()) {
             Line &line = s.lines[*found];
             line.raw = line.key.toUtf8() + '=' + value.toUtf8(); // the key keeps its spelling
             line.value = value;
-        } else if (const auto again = whereAdded.constFind(folded); again != whereAdded.cend()) {
-            Line &line = added[*again];
-            line.raw = line.key.toUtf8() + '=' + value.toUtf8();
-            line.value = value;
         } else {
-            whereAdded.insert(folded, added.size());
             added.push_back(Line{key.toUtf8() + '=' + value.toUtf8(), key, value});
         }
     }
@@ -231,12 +226,19 @@ bool IniFile::UpdateFile(QString *error)
 {
     if (!dirty_)
         return true;
+    qsizetype size = 0;
+    for (const Section &section : sections_) {
+        size += section.rawHeader.size() + 1;
+        for (const Line &line : section.lines)
+            size += line.raw.size() + 1;
+    }
     QByteArray out;
+    out.reserve(size);
     for (const Section &section : sections_) {
         if (!section.rawHeader.isEmpty())
-            out += section.rawHeader + '\n';
+            out.append(section.rawHeader).append('\n');
         for (const Line &line : section.lines)
-            out += line.raw + '\n';
+            out.append(line.raw).append('\n');
     }
     QSaveFile file(fileName_);
     if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit()) {

@@ -25,8 +25,9 @@ public:
 
     QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
     void WriteString(const QString &section, const QString &key, const QString &value);
-    // Many values of one section as WriteString would write them one after the other, in time
-    // linear in the number of values and of the section's lines.
+    // Many values of one section, under keys different from one another, as WriteString would
+    // write them one after the other, in time linear in the number of values and of the
+    // section's lines.
     void WriteStrings(const QString &section, const QList<std::pair<QString, QString>> &values);
     int ReadInteger(const QString &section, const QString &key, int defaultValue) const;
     void WriteInteger(const QString &section, const QString &key, int value);

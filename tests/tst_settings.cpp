@@ -277,14 +277,13 @@ void TestSettings::manyValuesAtOnce()
 {
     // A hand-made file: keys in other cases, a key twice, a blank line and a comment at the end
     // of the section, and a section after it. Each key is replaced where it first stands; new
-    // keys follow the section's last line that is not blank; a key given twice keeps the last.
+    // keys follow the section's last line that is not blank.
     QTemporaryDir dir;
     const QString path = WriteFile(dir, "[Game]\n2=old two\nX=keep\n2=second two\n\n; note\n\n[Other]\nA=1\n");
     tMyINIFile file(path);
-    file.WriteStrings(QStringLiteral("Game"),
-                      {{"1", "one"}, {"2", "two"}, {"x", "ex\nline"}, {"3", "three"}, {"1", "one again"}});
+    file.WriteStrings(QStringLiteral("Game"), {{"1", "one"}, {"2", "two"}, {"x", "ex\nline"}, {"3", "three"}});
     QVERIFY(file.UpdateFile());
-    QCOMPARE(ReadFile(path), QByteArray("[Game]\n2=two\nX=exline\n2=second two\n\n; note\n1=one again\n3=three\n\n"
+    QCOMPARE(ReadFile(path), QByteArray("[Game]\n2=two\nX=exline\n2=second two\n\n; note\n1=one\n3=three\n\n"
                                         "[Other]\nA=1\n"));
 }
 

@@ -166,14 +166,26 @@ bool LettrixWordTest::IsHeptagram(const QString &word) const
     return lists_.heptagramWords.Contains(word);
 }
 
+QString LettrixWordTest::HeptagramOf(const QString &word) const
+{
+    if (HasSevenLetters(word))
+        return word;
+    for (const WordList *list : {&lists_.heptagramWords, &lists_.answerWords}) {
+        const int at = list->IndexOf(word);
+        if (at >= 0 && HasSevenLetters(list->At(at)))
+            return list->At(at);
+    }
+    return {};
+}
+
 QString LettrixWordTest::AcceptWord(const QString &word)
 {
-    // A Heptagram is one by its own letters, so that the word recorded keeps the score it was
-    // accepted with: in capitals that keep its seven letters apart, or as accepted.
+    // The word recorded is the Heptagram itself, so that it keeps the score it was accepted
+    // with: in capitals that keep its seven letters apart (or as spelled when they cannot).
     QString recorded = word;
-    if (HasSevenLetters(word)) {
-        lists_.heptagramWords.Add(word);
-        recorded = HeptagramCapitals(word);
+    if (const QString heptagram = HeptagramOf(word); !heptagram.isEmpty()) {
+        lists_.heptagramWords.Add(heptagram);
+        recorded = HeptagramCapitals(heptagram);
     }
     RecordWord(recorded);
     return recorded;

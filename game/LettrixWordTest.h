@@ -72,6 +72,11 @@ public:
     QString AcceptWord(const QString &word);
     // Whether the word is one of the Heptagrams.
     bool IsHeptagram(const QString &word) const;
+    // The Heptagram a word spells: the word itself when it has seven letters, else the same
+    // word in another case among the Heptagrams or the answers (German takes "abfahrt" as typed
+    // before it tries "Abfahrt"; the answers know it still when a game is resumed); empty when
+    // there is none. The found list, which ignores case, can hold only one of the two.
+    QString HeptagramOf(const QString &word) const;
 
 private:
     void RecordWord(const QString &word);

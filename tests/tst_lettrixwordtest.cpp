@@ -199,6 +199,7 @@ void TestLettrixWordTest::germanHeptagramsAndFoundWords_data()
 {
     QTest::addColumn<QString>("letters");
     QTest::addColumn<QStringList>("table");    // the word table, and what the speller knows
+    QTest::addColumn<QStringList>("spelled");  // more that the speller knows
     QTest::addColumn<QStringList>("foundBefore");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
@@ -209,17 +210,21 @@ void TestLettrixWordTest::germanHeptagramsAndFoundWords_data()
     const QStringList begruessen {QStringLiteral("begrüßen")};
     const QStringList abfahrt {QStringLiteral("Abfahrt")};
     // ß has no capital of one letter: the Heptagram keeps its eight letters, 15 points.
-    QTest::newRow("ß Heptagram") << "ßbegrün" << begruessen << QStringList() << "begrüßen" << ""
+    QTest::newRow("ß Heptagram") << "ßbegrün" << begruessen << QStringList() << QStringList() << "begrüßen" << ""
                                  << QStringList {"BEGRÜßEN"} << 15 << 15;
     // "A" and "a" are two of the seven letters; in capitals they would be one.
-    QTest::newRow("a set with a letter in both cases") << "aAbfhrt" << abfahrt << QStringList() << "abfahrt" << ""
+    QTest::newRow("a set with a letter in both cases") << "aAbfhrt" << abfahrt << QStringList() << QStringList() << "abfahrt" << ""
                                                        << abfahrt << 13 << 13;
-    QTest::newRow("ß Heptagram typed again") << "ßbegrün" << begruessen << QStringList {"BEGRÜßEN"} << "begrüßen"
+    // "abfahrt" is a word too ("dass ihr abfahrt"), taken as typed: the list can hold one of
+    // the two, and it holds the Heptagram the set was drawn for.
+    QTest::newRow("the Heptagram in lower case, a word as well")
+        << "aAbfhrt" << abfahrt << QStringList {"abfahrt"} << QStringList() << "abfahrt" << "" << abfahrt << 13 << 13;
+    QTest::newRow("ß Heptagram typed again") << "ßbegrün" << begruessen << QStringList() << QStringList {"BEGRÜßEN"} << "begrüßen"
                                              << "Word already found" << QStringList {"BEGRÜßEN"} << 15 << 15;
-    QTest::newRow("both-case Heptagram typed again") << "aAbfhrt" << abfahrt << abfahrt << "Abfahrt"
+    QTest::newRow("both-case Heptagram typed again") << "aAbfhrt" << abfahrt << QStringList() << abfahrt << "Abfahrt"
                                                      << "Word already found" << abfahrt << 13 << 13;
     // The centre is the noun's capital: only the pass with the other case finds it.
-    QTest::newRow("a noun typed again in lower case") << "Gurtabe" << QStringList {"Gurt"} << QStringList {"Gurt"}
+    QTest::newRow("a noun typed again in lower case") << "Gurtabe" << QStringList {"Gurt"} << QStringList() << QStringList {"Gurt"}
                                                       << "gurt" << "Word already found" << QStringList {"Gurt"} << 1
                                                       << 0;
 }
@@ -228,6 +233,7 @@ void TestLettrixWordTest::germanHeptagramsAndFoundWords()
 {
     QFETCH(QString, letters);
     QFETCH(QStringList, table);
+    QFETCH(QStringList, spelled);
     QFETCH(QStringList, foundBefore);
     QFETCH(QString, typed);
 
@@ -238,7 +244,8 @@ void TestLettrixWordTest::germanHeptagramsAndFoundWords()
     aff.close();
     QFile dic(dir.filePath(QStringLiteral("de.dic")));
     QVERIFY(dic.open(QIODevice::WriteOnly));
-    dic.write(QByteArray::number(table.size()) + '\n' + table.join(u'\n').toUtf8() + '\n');
+    const QStringList known = table + spelled;
+    dic.write(QByteArray::number(known.size()) + '\n' + known.join(u'\n').toUtf8() + '\n');
     dic.close();
     THunspell speller(false);
     QVERIFY(speller.SetDictionary(dic.fileName()));

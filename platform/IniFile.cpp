@@ -122,7 +122,18 @@ std::size_t IniFile::EndOfKeys(const Section &section)
 
 void IniFile::WriteString(const QString &section, const QString &key, const QString &rawValue)
 {
-    WriteStrings(section, {{key, rawValue}});
+    const QString value = OneLine(rawValue);
+    Section &s = SectionForWriting(section);
+    for (Line &line : s.lines) {
+        if (!line.key.isEmpty() && SameName(line.key, key)) {
+            line.raw = line.key.toUtf8() + '=' + value.toUtf8(); // the key keeps its spelling
+            line.value = value;
+            dirty_ = true;
+            return;
+        }
+    }
+    s.lines.insert(s.lines.begin() + std::ptrdiff_t(EndOfKeys(s)), Line{key.toUtf8() + '=' + value.toUtf8(), key, value});
+    dirty_ = true;
 }
 
 void IniFile::WriteStrings(const QString &section, const QList<std::pair<QString, QString>> &values)

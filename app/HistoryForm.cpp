@@ -203,8 +203,10 @@ void THistoryForm::FormShow()
         const QSignalBlocker quiet(Tab);
         Tab->setCurrentIndex(state_.Game == 1 ? 1 : 0);
     }
-    if (IsUsablePlace(state_.HistScreen))
-        MyUtils::SetFormBounds(state_.HistScreen, *this);
+    // A stored place larger than the screen is cut to it.
+    const TRect place = MyUtils::FitToScreen(state_.HistScreen, *this);
+    if (IsUsablePlace(place))
+        MyUtils::SetFormBounds(place, *this);
     TabChange();
 }
 

@@ -155,8 +155,9 @@ private:
     static QIcon FlagIcon(int languageNumber);
     LetterSetContext LetterContext();
     // The database side of a language switch: the version check, the import on first use,
-    // the alphabet, the banned words and the letter set with its answer list.
-    void ReadLanguageWords(QString &letterSet, const QString &dictionaryPath, int languageNumber,
+    // the alphabet, the banned words and the letter set with its answer list. False when the
+    // dictionary was refused as damaged (the player has been told).
+    bool ReadLanguageWords(QString &letterSet, const QString &dictionaryPath, int languageNumber,
                            std::optional<BusyCursor> &busy);
     // Starts drawing letter sets ahead in the current language (SpellFormLanguage.cpp).
     void StartPrefetch();

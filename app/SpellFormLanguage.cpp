@@ -15,6 +15,7 @@
 #include "wordstore/WordTables.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -34,6 +35,30 @@ QString AlphabetLetter(const QString &character)
     if (!oem.isEmpty() && static_cast<unsigned char>(oem.at(0)) == 0xE1)
         return character;
     return CodePoints::Upper(character);
+}
+
+// What the player reads when a dictionary is refused, in the language being switched to.
+QString DamagedDictionaryText(const DictionaryDamagedError &damaged)
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("TSpellForm", text); };
+    QString reason;
+    switch (damaged.WhatIsWrong()) {
+    case DictionaryDamagedError::Fault::NoCountLine:
+        reason = tr("Its first line is not the number of its entries: the file is empty, or it is no word list.");
+        break;
+    case DictionaryDamagedError::Fault::Truncated:
+        reason = tr("It holds %1 of the %2 entries it announces: the file was cut short.")
+                     .arg(damaged.Entries())
+                     .arg(damaged.Announced());
+        break;
+    case DictionaryDamagedError::Fault::NoWords:
+        reason = tr("It holds no word the game can use.");
+        break;
+    }
+    return tr("The dictionary \"%1\" is damaged and was not imported.").arg(damaged.Path()) + u'\n' + reason +
+           u'\n' +
+           tr("Nothing was changed, and the words you found are kept. Once the file is whole again, choose the "
+              "language once more.");
 }
 
 } // namespace
@@ -107,27 +132,42 @@ void TSpellForm::LanguageChange(const QString &letters)
     Explained(tr("The words of %1 could not be read from the game's database: no word can be played until they "
                  "are. Choose the language again or click New Game to try again.")
                   .arg(state_.LanguageName),
-              [&] { ReadLanguageWords(letterSet, dictionaryPath, language.number, busy); });
-    WordsReady = true;
+              [&] { WordsReady = ReadLanguageWords(letterSet, dictionaryPath, language.number, busy); });
+    if (!WordsReady)
+        return;
     ShuffleLetters(0);
     ShowGrade();
     setWindowTitle(state_.Messages[qm_quillmoor] + u' ' + ProgramState::VersionText);
 }
 
-void TSpellForm::ReadLanguageWords(QString &letterSet, const QString &dictionaryPath, int languageNumber,
+bool TSpellForm::ReadLanguageWords(QString &letterSet, const QString &dictionaryPath, int languageNumber,
                                    std::optional<BusyCursor> &busy)
 {
     Database &db = *state_.Db;
     CheckDatabaseVersion(db, ProgramState::VersionText);
-    if (!TableExists(db, state_.WordsTable)) {
+    CheckWordRules(db);
+    // The two tables come from one import: a language that lacks either is imported again.
+    if (!TableExists(db, state_.WordsTable) || !TableExists(db, state_.QuintlesTable)) {
         EndPrefetch();
-        Explained(tr("The %1 dictionary could not be stored in the game's database.").arg(state_.LanguageName), [&] {
-            const RollbackOnFailure guard(db);
-            // Sets drawn from the language's old tables are no sets of the new ones.
-            LettersAhead::Forget(db, state_.WordsTable);
-            ImportDictionary(db, *state_.SpellChecker, dictionaryPath, state_.WordsTable, state_.QuintlesTable,
-                             languageNumber);
-        });
+        try {
+            Explained(tr("The %1 dictionary could not be stored in the game's database.").arg(state_.LanguageName),
+                      [&] {
+                          const RollbackOnFailure guard(db);
+                          // Sets drawn from the language's old tables are no sets of the new ones.
+                          LettersAhead::Forget(db, state_.WordsTable);
+                          ImportDictionary(db, *state_.SpellChecker, dictionaryPath, state_.WordsTable,
+                                           state_.QuintlesTable, languageNumber);
+                      });
+        } catch (const DictionaryDamagedError &damaged) {
+            // Nothing was written and nothing is emptied: the found words and the letters
+            // stay, and the language is imported when it is chosen once the file is whole.
+            // Until then it has no words, as without a dictionary.
+            state_.SpellChecker = std::make_unique<THunspell>(true);
+            SpellerDictionary.clear();
+            busy.reset();
+            QMessageBox::warning(this, windowTitle(), DamagedDictionaryText(damaged));
+            return false;
+        }
         state_.FoundWords.Clear();
         letterSet.clear();
     }
@@ -167,6 +207,7 @@ void TSpellForm::ReadLanguageWords(QString &letterSet, const QString &dictionary
         busy.emplace();
     }
     Prefetch->ListFor(Letters_, state_.AnswerWords, state_.HeptagramWords);
+    return true;
 }
 
 void TSpellForm::StartPrefetch()

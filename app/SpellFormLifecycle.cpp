@@ -4,6 +4,7 @@
 #include "app/SpellForm.h"
 
 #include "game/DonationPage.h"
+#include "game/LanguageTable.h"
 #include "game/StoredSettings.h"
 #include "controls/FormBounds.h"
 #include "controls/MyUtils.h"
@@ -111,14 +112,20 @@ void TSpellForm::ReadSettings()
     }
     state_.Player = stored.Player;
     state_.Game = stored.Game;
-    state_.LanguageNumber = std::uint8_t(stored.Language & 0xFF);
+    // A number no language has (a hand-edited file) starts English; cut to a byte it could
+    // have named another language.
+    state_.LanguageNumber = std::uint8_t(LanguageTable::IsKnown(stored.Language) ? stored.Language : 0);
     Letters_ = stored.Letters;
     state_.HiddenWord = stored.TheGuessly;
     state_.ClockStyle = stored.ClockStyle;
     state_.ShowSeconds = stored.ShowSeconds;
     state_.Elapsed = stored.Elapsed;
-    state_.MainScreen = stored.MainScreen;
-    state_.HistScreen = stored.HistScreen;
+    // A stored size larger than the screen (a hand-edited file) would make a window of
+    // gigabytes that the program then stores again; it is cut to the screen at once, and to
+    // the screen with the window's frame once it is framed (FormShow, and the history
+    // window's FormShow).
+    state_.MainScreen = MyUtils::FitToScreen(stored.MainScreen, *this);
+    state_.HistScreen = MyUtils::FitToScreen(stored.HistScreen, *this);
     state_.FoundWords = stored.FoundWords;
     if (state_.Player == QStringLiteral("xx"))
         state_.Player = MyUtils::GetWindowsUserName();
@@ -130,7 +137,7 @@ void TSpellForm::ReadSettings()
 
 void TSpellForm::FormShow()
 {
-    MyUtils::SetFormBounds(state_.MainScreen, *this);
+    MyUtils::SetFormBounds(MyUtils::FitToScreen(state_.MainScreen, *this), *this);
     if (!IsOnSomeScreen(frameGeometry()))
         MyUtils::SetFormBounds(StoredSettings::DefaultMainScreen, *this);
     {

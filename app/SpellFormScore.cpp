@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 // A rank row is its number, blanks before it, one blank and the title.
@@ -164,10 +166,14 @@ void TSpellForm::LayOutFoundWords(int height)
 {
     Grid->GridCanvas().Font = Grid->Font();
     const int rows = std::max(1, height / std::max(1, Grid->DefaultRowHeight()));
+    // The grid keeps the widths of a fixed number of columns: words in columns beyond them
+    // (only a hand-edited settings file holds so many) are left out rather than overrun it.
+    const int columns = std::min(state_.FoundWords.Count() / rows + 1, TColumnWidthArray::Size);
+    const int shown = std::min(state_.FoundWords.Count(), columns * rows);
     Grid->ClearCells();
     Grid->SetRowCount(rows);
-    Grid->SetColCount(state_.FoundWords.Count() / rows + 1);
-    for (int k = 0; k < state_.FoundWords.Count(); ++k)
+    Grid->SetColCount(columns);
+    for (int k = 0; k < shown; ++k)
         Grid->SetCells(k / rows, k % rows, state_.FoundWords.At(k));
     Grid->FitColumns(10, false);
 }

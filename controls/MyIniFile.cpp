@@ -89,15 +89,26 @@ TRect tMyINIFile::ReadRect(const QString &section, const QString &key, const TRe
 
 void tMyINIFile::WriteStringList(const QString &section, const QStringList &list)
 {
-    for (int i = 0; i < list.size(); ++i)
-        WriteString(section, QString::number(i + 1), list.at(i));
+    // All keys at once: one at a time, each would look through the keys written before it.
+    QList<std::pair<QString, QString>> values;
+    values.reserve(list.size());
+    for (qsizetype i = 0; i < list.size(); ++i)
+        values.append({QString::number(i + 1), list.at(i)});
+    WriteStrings(section, values);
+}
+
+QStringList tMyINIFile::ReadStringList(const QString &section) const
+{
+    QStringList values = ReadSectionLines(section);
+    for (QString &line : values) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq >= 0)
+            line.remove(0, eq + 1);
+    }
+    return values;
 }
 
 void tMyINIFile::ReadStringList(const QString &section, WordList &list) const
 {
-    list.Clear();
-    for (const QString &line : ReadSectionLines(section)) {
-        const qsizetype eq = line.indexOf(u'=');
-        list.Add(eq < 0 ? line : line.mid(eq + 1));
-    }
+    list.Assign(ReadStringList(section));
 }

@@ -27,6 +27,9 @@ public:
     // Clears the list, then adds the value of every line of the section in file order; a
     // sorted list puts each where it belongs.
     void ReadStringList(const QString &section, WordList &list) const;
+    // The value of every line of the section in file order (the whole line when it holds no
+    // "=").
+    QStringList ReadStringList(const QString &section) const;
 };
 
 // Splits a value the way the toolkit's comma text does: commas separate items, blanks and

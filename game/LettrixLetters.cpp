@@ -143,7 +143,7 @@ void LettrixLetters::AddAnswer(const QString &word)
         return;
     if (HasSevenLetters(word)) {
         c_.heptagramWords.Add(word);
-        c_.answerWords.Add(CodePoints::Upper(word));
+        c_.answerWords.Add(HeptagramCapitals(word));
         return;
     }
     c_.answerWords.Add(word);

@@ -1,5 +1,6 @@
 #include "game/OptionsInput.h"
 
+#include "game/LanguageTable.h"
 #include "game/ProgramState.h"
 #include "platform/CodePoints.h"
 
@@ -31,7 +32,11 @@ OptionsOutcome Apply(ProgramState &state, const QString &currentLetters, const O
 {
     OptionsOutcome outcome;
     outcome.Confirmed = true;
-    const QString letters = SingleLine(entry.Letters);
+    QString letters = SingleLine(entry.Letters);
+    // Outside German every word is tested in lower case: letters typed in capitals could
+    // never make one. German keeps them as typed (a noun's capital is a letter of its own).
+    if (state.LanguageNumber != LanguageTable::German)
+        letters = CodePoints::Lower(letters);
     const QString player = SingleLine(entry.Player);
 
     state.OptionLetters = letters;

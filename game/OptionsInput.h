@@ -35,7 +35,7 @@ bool IsLetterCountValid(const QString &letters);
 
 // Takes a confirmed entry into the program state (player, clock style, seconds display and
 // the letters last entered) and tells the caller what changed. The entry's texts are taken
-// as SingleLine gives them.
+// as SingleLine gives them, and the letters in lower case outside German.
 OptionsOutcome Apply(ProgramState &state, const QString &currentLetters, const OptionsEntry &entry);
 
 } // namespace OptionsInput

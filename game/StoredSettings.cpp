@@ -1,5 +1,7 @@
 #include "game/StoredSettings.h"
 
+#include "game/LanguageTable.h"
+#include "game/LettrixWordTest.h"
 #include "platform/CodePoints.h"
 
 #include <QSet>
@@ -30,7 +32,13 @@ void StoredSettings::Read(const tMyINIFile &file)
     Player = file.ReadString(s, QStringLiteral("Player"), QStringLiteral("xx"));
     Game = file.ReadInteger(s, QStringLiteral("Game"), 0);
     Language = file.ReadInteger(s, QStringLiteral("Language"), 0);
+    // A number no language has starts English (the window sees to that).
+    const bool german = LanguageTable::Language(Language).number == LanguageTable::German;
     Letters = file.ReadString(s, QStringLiteral("Letters"), DefaultLetters);
+    // Outside German every word is tested in lower case, so letters stored in capitals could
+    // never make one; German keeps the case of its letters (a noun's capital is a letter).
+    if (!german)
+        Letters = CodePoints::Lower(Letters);
     // Letters that are not seven different letters (a hand-edited file) cannot be played:
     // no letters make the game draw a new set, and the words found with them go too.
     const bool unusableLetters = !Letters.isEmpty() && !IsUsableLetterSet(Letters);
@@ -46,9 +54,9 @@ void StoredSettings::Read(const tMyINIFile &file)
         Elapsed = 0;
     MainScreen = file.ReadRect(s, QStringLiteral("MainScreen"), DefaultMainScreen);
     HistScreen = file.ReadRect(s, QStringLiteral("HistScreen"), DefaultHistScreen);
-    file.ReadStringList(GameSection, FoundWords);
-    if (unusableLetters)
-        FoundWords.Clear();
+    // Only the words the word tests could have let through for these letters count; letters
+    // that are no set take every word with them.
+    FoundWords.Assign(LettrixWordTest::KeptFoundWords(file.ReadStringList(GameSection), Letters, german));
 }
 
 void StoredSettings::Write(tMyINIFile &file) const

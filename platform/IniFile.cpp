@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 
 namespace {
@@ -86,23 +87,44 @@ QString IniFile::ReadString(const QString &section, const QString &key, const QS
     return line ? line->value : defaultValue;
 }
 
-void IniFile::WriteString(const QString &section, const QString &key, const QString &rawValue)
+namespace {
+
+// A value lives on one line: a line break in it (a name pasted with one) would end the value
+// there and make the rest a line of its own, a section header even. Line breaks are dropped,
+// so what is read back is the value without them.
+QString OneLine(const QString &rawValue)
 {
-    // A value lives on one line: a line break in it (a name pasted with one) would end the
-    // value there and make the rest a line of its own, a section header even. Line breaks
-    // are dropped, so what is read back is the value without them.
     QString value = rawValue;
     value.remove(QLatin1Char('\r'));
     value.remove(QLatin1Char('\n'));
+    return value;
+}
+
+} // namespace
+
+IniFile::Section &IniFile::SectionForWriting(const QString &name)
+{
     if (sections_.empty())
         sections_.push_back(Section{});
-    Section *s = FindSection(section);
-    if (!s) {
-        sections_.push_back(Section{QByteArray("[") + section.toUtf8() + "]", section, {}});
-        s = &sections_.back();
-    }
-    const QByteArray raw = key.toUtf8() + '=' + value.toUtf8();
-    for (Line &line : s->lines) {
+    if (Section *s = FindSection(name))
+        return *s;
+    sections_.push_back(Section{QByteArray("[") + name.toUtf8() + "]", name, {}});
+    return sections_.back();
+}
+
+std::size_t IniFile::EndOfKeys(const Section &section)
+{
+    std::size_t at = section.lines.size();
+    while (at > 0 && QString::fromUtf8(section.lines[at - 1].raw).trimmed().isEmpty())
+        --at;
+    return at;
+}
+
+void IniFile::WriteString(const QString &section, const QString &key, const QString &rawValue)
+{
+    const QString value = OneLine(rawValue);
+    Section &s = SectionForWriting(section);
+    for (Line &line : s.lines) {
         if (!line.key.isEmpty() && SameName(line.key, key)) {
             line.raw = line.key.toUtf8() + '=' + value.toUtf8(); // the key keeps its spelling
             line.value = value;
@@ -110,11 +132,42 @@ void IniFile::WriteString(const QString &section, const QString &key, const QStr
             return;
         }
     }
-    // New keys go after the last key line, so trailing blank lines stay between sections.
-    auto at = s->lines.end();
-    while (at != s->lines.begin() && QString::fromUtf8(std::prev(at)->raw).trimmed().isEmpty())
-        --at;
-    s->lines.insert(at, Line{raw, key, value});
+    s.lines.insert(s.lines.begin() + std::ptrdiff_t(EndOfKeys(s)), Line{key.toUtf8() + '=' + value.toUtf8(), key, value});
+    dirty_ = true;
+}
+
+void IniFile::WriteStrings(const QString &section, const QList<std::pair<QString, QString>> &values)
+{
+    if (values.isEmpty())
+        return;
+    Section &s = SectionForWriting(section);
+    // Where each key stands (the first line of a key written twice by hand), found by its
+    // case-folded name as the names are compared.
+    QHash<QString, std::size_t> where;
+    where.reserve(qsizetype(s.lines.size()));
+    for (std::size_t i = 0; i < s.lines.size(); ++i) {
+        if (s.lines[i].key.isEmpty())
+            continue;
+        const QString folded = s.lines[i].key.toCaseFolded();
+        if (!where.contains(folded))
+            where.insert(folded, i);
+    }
+    std::vector<Line> added;
+    added.reserve(std::size_t(values.size()));
+    for (const auto &[key, rawValue] : values) {
+        const QString value = OneLine(rawValue);
+        const auto found = where.isEmpty() ? where.cend() : where.constFind(key.toCaseFolded());
+        if (found != where.cend()) {
+            Line &line = s.lines[*found];
+            line.raw = line.key.toUtf8() + '=' + value.toUtf8(); // the key keeps its spelling
+            line.value = value;
+        } else {
+            added.push_back(Line{key.toUtf8() + '=' + value.toUtf8(), key, value});
+        }
+    }
+    const std::size_t at = EndOfKeys(s);
+    s.lines.insert(s.lines.begin() + std::ptrdiff_t(at), std::make_move_iterator(added.begin()),
+                   std::make_move_iterator(added.end()));
     dirty_ = true;
 }
 
@@ -184,12 +237,19 @@ bool IniFile::UpdateFile(QString *error)
 {
     if (!dirty_)
         return true;
+    qsizetype size = 0;
+    for (const Section &section : sections_) {
+        size += section.rawHeader.size() + 1;
+        for (const Line &line : section.lines)
+            size += line.raw.size() + 1;
+    }
     QByteArray out;
+    out.reserve(size);
     for (const Section &section : sections_) {
         if (!section.rawHeader.isEmpty())
-            out += section.rawHeader + '\n';
+            out.append(section.rawHeader).append('\n');
         for (const Line &line : section.lines)
-            out += line.raw + '\n';
+            out.append(line.raw).append('\n');
     }
     QSaveFile file(fileName_);
     if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit()) {

@@ -7,7 +7,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QList>
 #include <QStringList>
+
+#include <utility>
 
 #include <vector>
 
@@ -22,6 +25,10 @@ public:
 
     QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
     void WriteString(const QString &section, const QString &key, const QString &value);
+    // Many values of one section, under keys different from one another, as WriteString would
+    // write them one after the other, in time linear in the number of values and of the
+    // section's lines.
+    void WriteStrings(const QString &section, const QList<std::pair<QString, QString>> &values);
     int ReadInteger(const QString &section, const QString &key, int defaultValue) const;
     void WriteInteger(const QString &section, const QString &key, int value);
     // Empty or missing reads as the default; otherwise true exactly when the value starts with "1".
@@ -51,6 +58,10 @@ private:
     };
 
     void Parse(const QByteArray &data);
+    Section &SectionForWriting(const QString &name);
+    // The section's index just after its last key line: new keys go there, so that trailing
+    // blank lines stay between sections.
+    static std::size_t EndOfKeys(const Section &section);
     const Section *FindSection(const QString &name) const;
     Section *FindSection(const QString &name);
     static const Line *FindKey(const Section &section, const QString &key);

@@ -53,6 +53,23 @@ int WordList::Add(const QString &word)
     return at;
 }
 
+void WordList::Assign(const QStringList &words)
+{
+    words_ = words;
+    if (!sorted_ || words_.size() < 2)
+        return;
+    const auto before = [this](const QString &a, const QString &b) { return Compare(a, b) < 0; };
+    bool inOrder = true;
+    for (qsizetype i = 1; i < words_.size() && inOrder; ++i)
+        inOrder = before(words_.at(i - 1), words_.at(i));
+    if (inOrder)
+        return;
+    // Stable, so that of words the list holds once the first one added stays.
+    std::stable_sort(words_.begin(), words_.end(), before);
+    const auto same = [this](const QString &a, const QString &b) { return Compare(a, b) == 0; };
+    words_.erase(std::unique(words_.begin(), words_.end(), same), words_.end());
+}
+
 void WordList::Delete(int index)
 {
     if (index >= 0 && index < words_.size())

@@ -18,6 +18,10 @@ public:
 
     // Adds a word; returns its index, or -1 when a sorted list already holds it.
     int Add(const QString &word);
+    // Replaces the words with these, as adding them one by one would, in one go: a sorted list
+    // sorts them once (words already in order, as the settings file keeps them, are only
+    // checked, in time linear in their number) and keeps the first of words it holds once.
+    void Assign(const QStringList &words);
     void Delete(int index);
     void Clear() { words_.clear(); }
 

@@ -119,6 +119,10 @@ private slots:
     void unreadableFileWritesNothing_data();
     void unreadableFileWritesNothing();
     void databaseFailureTakesBackTheImportAlone();
+    void importReplacesTheTablesItFinds_data();
+    void importReplacesTheTablesItFinds();
+    void damagedFilesAreRefused_data();
+    void damagedFilesAreRefused();
     void failureWhileWorkersSpellLeavesNothing();
     void oneCommitAfterTheLastRow();
     void wordsNeverReachTheStatementText();
@@ -161,7 +165,20 @@ void TestDictionaryImport::fixtureRows_data()
         << "en" << 0 << Alphabet << "say\"so:0 say\"sos:0 hello:0" << QStringList {"hello"};
     QTest::newRow("a word spelled like the alphabet")
         << QByteArray("1\nabcdefghijklmnopqrstuvwxyz\n") << "en" << 0 << Alphabet << "" << QStringList();
-    QTest::newRow("no usable words") << QByteArray("2\ncat\n5\n") << "en" << 0 << Alphabet << "" << QStringList();
+    // Five-letter words the board can never match stay out of the five-letter table (they
+    // remain words of the word table): capitals inside a word, a colon, superscript letters
+    // (which are no letters of the alphabet either).
+    QTest::newRow("Danish mixed case") << QByteArray("5\neBays\nmIBGs\nmiRNA\nmtDNA\nhuset\n") << "da" << 1 << Alphabet
+                                       << "eBays:0 mIBGs:0 miRNA:0 mtDNA:0 huset:0" << QStringList {"huset"};
+    QTest::newRow("Swedish colon and mixed case")
+        << QByteArray("4\nabc:n\nabc:s\niPods\nhuset\n") << "sv" << 3 << Alphabet
+        << "abc:n:0 abc:s:0 iPods:0 huset:0" << QStringList {"huset"};
+    QTest::newRow("French ordinals with superscript letters")
+        << QByteArray("3\nxii\xE1\xB5\x89\xCB\xA2\nviii\xE1\xB5\x89\n\xC3\xA9l\xC3\xA8ve\n") << "fr" << 2
+        << Alphabet + QStringLiteral("éè") << "xiiᵉˢ:0 viiiᵉ:0 élève:0" << QStringList {"élève"};
+    QTest::newRow("German capitals only at the start")
+        << QByteArray("5\nASCII\nCeBIT\nEPROM\n\xC3\x84pfel\nStra\xC3\x9F" "e\n") << "de" << 4
+        << Alphabet + QStringLiteral("äß") << "ASCII:0 CeBIT:0 EPROM:0 Äpfel:0 Straße:0" << QStringList {"Äpfel"};
 }
 
 void TestDictionaryImport::fixtureRows()
@@ -241,6 +258,8 @@ void TestDictionaryImport::alphabetOf_data()
     QTest::newRow("ß is $E1 and stays") << QStringList {"Straße"} << "ß";
     QTest::newRow("above $E1 is left out") << QStringList {"µm", "põe", "þorn", "ýr"} << "";
     QTest::newRow("no OEM letter passes as ?") << QStringList {"cœur", "λόγος"} << "œλόγος";
+    QTest::newRow("superscript letters have no case") << QStringList {"xiiᵉˢ", "1ʳᵉ", "2ᵈ"} << "";
+    QTest::newRow("signs beside letters") << QStringList {"naïve_x", "é+"} << "ïé";
 }
 
 void TestDictionaryImport::alphabetOf()
@@ -307,21 +326,132 @@ void TestDictionaryImport::databaseFailureTakesBackTheImportAlone()
     const QString file = folder.filePath(QStringLiteral("Quillmoor.db"));
     {
         Database db(file);
-        // A five-letter table left behind by someone else makes the second CREATE fail,
-        // after the word table was created.
+        // A five-letter table left behind alone; the import drops it and creates its own.
         db.Execute(QStringLiteral("CREATE TABLE en_Quintles (Wd)"));
+        db.Execute(QStringLiteral("INSERT INTO en_Quintles VALUES (?)"), {QStringLiteral("stale")});
         db.Execute(QStringLiteral("CREATE TABLE Notes (Text)"));
         db.Commit();
         // Work of the caller's that is not committed yet.
         db.Execute(QStringLiteral("INSERT INTO Notes VALUES (?)"), {QStringLiteral("kept")});
+        // The database refuses the second CREATE, after the word table was created.
+        db.SetObserver([](const QString &statement) {
+            if (statement.startsWith(QStringLiteral("CREATE TABLE en_Quintles")))
+                throw DatabaseError(QStringLiteral("disk I/O error"), statement);
+        });
         QVERIFY_THROWS_EXCEPTION(DatabaseError, ImportDictionary(db, speller, dictionary, QStringLiteral("en_Words"),
                                                                  QStringLiteral("en_Quintles"), 0));
+        db.SetObserver({});
         QVERIFY(!TableExists(db, QStringLiteral("en_Words")));
         db.Commit();
     }
     Database db(file);
     QVERIFY(!TableExists(db, QStringLiteral("en_Words")));
+    // What the import dropped is back as it was.
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT Wd FROM en_Quintles")).toString(), QStringLiteral("stale"));
     QCOMPARE(db.Scalar(QStringLiteral("SELECT Text FROM Notes")).toString(), QStringLiteral("kept"));
+}
+
+void TestDictionaryImport::importReplacesTheTablesItFinds_data()
+{
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("only the five-letter table left") << QStringList {"en_Quintles"};
+    QTest::newRow("only the word table left") << QStringList {"en_Words"};
+    QTest::newRow("both left") << QStringList {"en_Words", "en_Quintles"};
+}
+
+void TestDictionaryImport::importReplacesTheTablesItFinds()
+{
+    QFETCH(QStringList, left);
+    QTemporaryDir folder;
+    const QString dictionary = WriteDictionary(folder, "2\nwalk/S\nhello\n");
+    THunspell speller(false);
+    QVERIFY(speller.SetDictionary(dictionary));
+    Database db(folder.filePath(QStringLiteral("Quillmoor.db")));
+    for (const QString &table : left) {
+        db.Execute(QStringLiteral("CREATE TABLE %1 (Wd)").arg(table));
+        db.Execute(QStringLiteral("INSERT INTO %1 VALUES (?)").arg(table), {QStringLiteral("stale")});
+    }
+    db.Commit();
+    ImportDictionary(db, speller, dictionary, QStringLiteral("en_Words"), QStringLiteral("en_Quintles"), 0);
+    const Rows rows = ReadRows(db, QStringLiteral("en_Words"), QStringLiteral("en_Quintles"));
+    QCOMPARE(rows.words, Expected(Alphabet, QStringLiteral("walk:0 walks:0 hello:0")));
+    QCOMPARE(rows.quintles, QStringList({"hello", "walks"}));
+}
+
+void TestDictionaryImport::damagedFilesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("dic");
+    QTest::addColumn<int>("fault"); // DictionaryDamagedError::Fault, or -1 for a file taken whole
+    QTest::addColumn<qint64>("entries");
+    QTest::addColumn<qint64>("announced");
+    using Fault = DictionaryDamagedError::Fault;
+
+    QTest::newRow("empty") << QByteArray() << int(Fault::NoCountLine) << qint64(0) << qint64(0);
+    QTest::newRow("only a line end") << QByteArray("\r\n") << int(Fault::NoCountLine) << qint64(0) << qint64(0);
+    std::mt19937 random(17);
+    QByteArray noise;
+    for (int i = 0; i < 5000; ++i)
+        noise.append(char('a' + random() % 40));
+    QTest::newRow("random bytes") << noise << int(Fault::NoCountLine) << qint64(0) << qint64(0);
+    QTest::newRow("words without a count line") << QByteArray("hello\nwalk\n") << int(Fault::NoCountLine)
+                                               << qint64(0) << qint64(0);
+    QTest::newRow("a count of nothing") << QByteArray("0\nhello\n") << int(Fault::NoCountLine) << qint64(0)
+                                       << qint64(0);
+    QTest::newRow("cut short") << QByteArray("100\nhello\nwalk\n") << int(Fault::Truncated) << qint64(2) << qint64(100);
+    QByteArray cut = "85421\n";
+    for (int i = 0; i < 17905; ++i)
+        cut += "word" + QByteArray::number(i) + "x/S\n";
+    QTest::newRow("a fifth of the entries") << cut << int(Fault::Truncated) << qint64(17905) << qint64(85421);
+    QTest::newRow("no usable words") << QByteArray("2\ncat\n5\n") << int(Fault::NoWords) << qint64(0) << qint64(0);
+    QTest::newRow("half the count is whole enough") << QByteArray("4\nhello\nwalk\n") << -1 << qint64(0) << qint64(0);
+    QTest::newRow("a remark after the count") << QByteArray("3#made by hand\r\nhello\r\nwalk\r\nokay\r\n") << -1
+                                             << qint64(0) << qint64(0);
+    QTest::newRow("byte-order mark and blanks") << QByteArray("\xEF\xBB\xBF 2\nhello\nwalk\n") << -1 << qint64(0)
+                                               << qint64(0);
+}
+
+void TestDictionaryImport::damagedFilesAreRefused()
+{
+    QFETCH(QByteArray, dic);
+    QFETCH(int, fault);
+    QFETCH(qint64, entries);
+    QFETCH(qint64, announced);
+    QTemporaryDir folder;
+    THunspell speller(false);
+    QVERIFY(speller.SetDictionary(WriteDictionary(folder, "2\nwalk/S\nhello\n", FixtureAffix, QStringLiteral("speller"))));
+    const QString dictionary = WriteDictionary(folder, dic);
+    const QString file = folder.filePath(QStringLiteral("Quillmoor.db"));
+    {
+        // The language's tables as an earlier import left them.
+        Database db(file);
+        db.Execute(QStringLiteral("CREATE TABLE en_Words (Wd,Pan, PRIMARY KEY (Wd))"));
+        db.Execute(QStringLiteral("INSERT INTO en_Words VALUES (?, ?)"), {QStringLiteral("earlier"), QStringLiteral("0")});
+        db.Commit();
+    }
+    Database db(file);
+    QStringList seen;
+    db.SetObserver([&seen](const QString &statement) { seen << statement; });
+    bool refused = false;
+    try {
+        ImportDictionary(db, speller, dictionary, QStringLiteral("en_Words"), QStringLiteral("en_Quintles"), 0);
+    } catch (const DictionaryDamagedError &error) {
+        refused = true;
+        QCOMPARE(int(error.WhatIsWrong()), fault);
+        QCOMPARE(error.Entries(), entries);
+        QCOMPARE(error.Announced(), announced);
+        QCOMPARE(error.Path(), dictionary);
+    }
+    db.SetObserver({});
+    QCOMPARE(refused, fault >= 0);
+    if (!refused) {
+        QVERIFY(db.Scalar(QStringLiteral("SELECT count(*) FROM en_Words WHERE Wd = 'hello'")).toInt() == 1);
+        return;
+    }
+    // Nothing ran: the tables are as they were.
+    QCOMPARE(seen, QStringList());
+    QVERIFY(TableExists(db, QStringLiteral("en_Words")));
+    QVERIFY(!TableExists(db, QStringLiteral("en_Quintles")));
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT group_concat(Wd) FROM en_Words")).toString(), QStringLiteral("earlier"));
 }
 
 void TestDictionaryImport::failureWhileWorkersSpellLeavesNothing()
@@ -369,8 +499,11 @@ void TestDictionaryImport::oneCommitAfterTheLastRow()
     // is killed on the way leaves no half-filled table.
     QCOMPARE(seen.count(QStringLiteral("COMMIT")), 1);
     QCOMPARE(seen.last(), QStringLiteral("COMMIT"));
-    QCOMPARE(seen.at(1), QStringLiteral("CREATE TABLE en_Words (Wd,Pan, PRIMARY KEY (Wd));"));
-    QCOMPARE(seen.at(2), QStringLiteral("CREATE TABLE en_Quintles (Wd, PRIMARY KEY (Wd));"));
+    // Whatever it finds of the two tables goes first, under the same commit.
+    QCOMPARE(seen.at(1), QStringLiteral("Drop Table if Exists en_Words;"));
+    QCOMPARE(seen.at(2), QStringLiteral("Drop Table if Exists en_Quintles;"));
+    QCOMPARE(seen.at(3), QStringLiteral("CREATE TABLE en_Words (Wd,Pan, PRIMARY KEY (Wd));"));
+    QCOMPARE(seen.at(4), QStringLiteral("CREATE TABLE en_Quintles (Wd, PRIMARY KEY (Wd));"));
     QCOMPARE(seen.count(QStringLiteral("Insert or replace into en_Words Values (?,?);")), 7);
     QCOMPARE(seen.count(QStringLiteral("Insert or replace into en_Quintles Values (?);")), 3);
     Database db(file);
@@ -402,8 +535,9 @@ void TestDictionaryImport::brokenFilesGiveOnlyWordsOfTheFile_data()
     QTest::addColumn<QStringList>("present");
 
     // What the speller makes of such a file is its own affair; the words are the import's.
-    const QByteArray mixed = Bytes("\xEF\xBB\xBFhello\r\nwalk/S\rcaf\xE9/S\nwal\0king/S\nover\xC0\xAFlong\nokay\r\n");
-    QTest::newRow("no count line, mixed line ends, bad bytes") << mixed << "en" << QStringList {"hello", "walk", "okay"};
+    const QByteArray mixed =
+        Bytes("\xEF\xBB\xBF" "6\r\nhello\r\nwalk/S\rcaf\xE9/S\nwal\0king/S\nover\xC0\xAFlong\nokay\r\n");
+    QTest::newRow("mixed line ends, bad bytes") << mixed << "en" << QStringList {"hello", "walk", "okay"};
 
     QByteArray longLine(200000, 'a');
     longLine.prepend("2\nhello\n");
@@ -417,8 +551,10 @@ void TestDictionaryImport::brokenFilesGiveOnlyWordsOfTheFile_data()
         garbage.append(value % 23 == 0 ? '\n' : value % 41 == 0 ? '/' : char(value >> 8));
     }
     garbage.prepend("hello\n");
+    // A count line as large as the lines, so that the file is taken as a whole dictionary.
+    garbage.prepend(QByteArray::number(garbage.count('\n') + garbage.count('\r')) + '\n');
     // German takes words of any case, so more of the garbage comes through.
-    QTest::newRow("binary garbage") << garbage << "de" << QStringList {"hello"};
+    QTest::newRow("binary garbage after a count line") << garbage << "de" << QStringList {"hello"};
 }
 
 void TestDictionaryImport::brokenFilesGiveOnlyWordsOfTheFile()
@@ -508,6 +644,20 @@ void TestDictionaryImport::realFrench()
     QVERIFY(!french.rows.words.contains(QStringLiteral("Paris")));
     for (const QString &letter : {QStringLiteral("é"), QStringLiteral("è"), QStringLiteral("ç"), QStringLiteral("à")})
         QVERIFY2(french.alphabet.mid(26).contains(letter), qPrintable(letter));
+    // The ordinals' superscript letters give the on-screen alphabet no cells, and their
+    // words no five-letter rows.
+    for (const QString &junk : {QStringLiteral("ᵈ"), QStringLiteral("ᵉ"), QStringLiteral("ʳ"), QStringLiteral("ˢ")})
+        QVERIFY2(!french.alphabet.contains(junk), qPrintable(junk));
+    QVERIFY(french.rows.words.contains(QStringLiteral("xiiᵉˢ")));
+    QVERIFY(!french.rows.quintles.contains(QStringLiteral("xiiᵉˢ")));
+    QVERIFY(!french.rows.quintles.contains(QStringLiteral("viiiᵉ")));
+    // Every letter of the alphabet has a capital of its own (ß aside), as the keys show it;
+    // every five-letter word is spelled in them, in lower case.
+    for (const QChar letter : french.alphabet)
+        QVERIFY2(letter.isLower() && letter.toUpper() != letter, qPrintable(QString(letter)));
+    for (const QString &word : french.rows.quintles)
+        for (const QChar letter : word)
+            QVERIFY2(french.alphabet.contains(letter), qPrintable(word));
 }
 
 void TestDictionaryImport::sequentialAndParallelAgree()

@@ -130,7 +130,7 @@ void TestErrorHandler::damagedDatabaseLeavesTheWindowWhole()
     {
         QFile options(folder + QStringLiteral("/Options.ini"));
         QVERIFY(options.open(QIODevice::WriteOnly));
-        options.write(QStringLiteral("[Options]\nGame=%1\nLetters=tunogrw\nMainScreen=100,100,905,900\n").arg(game).toUtf8());
+        options.write(QStringLiteral("[Options]\nGame=%1\nLetters=tunogrw\nMainScreen=0,0,780,780\n").arg(game).toUtf8());
     }
     TestSupport::MessageBoxWatcher boxes;
     TSpellForm form;
@@ -143,9 +143,9 @@ void TestErrorHandler::damagedDatabaseLeavesTheWindowWhole()
     QCOMPARE(form.findChild<QWidget *>(QStringLiteral("LettrixPanel"))->isVisible(), game == 0);
     QCOMPARE(form.findChild<QWidget *>(QStringLiteral("QuintlePanel"))->isVisible(), game == 1);
     // The keys hold the stored letters and sit at the window's size, not where they were made.
-    QCOMPARE(form.height(), 800);
+    QCOMPARE(form.height(), 780);
     QCOMPARE(form.Key(1)->Letter, QStringLiteral("t"));
-    QCOMPARE(form.Key(1)->y(), 800 - 275);
+    QCOMPARE(form.Key(1)->y(), 780 - 275);
     form.FormDestroy();
 }
 

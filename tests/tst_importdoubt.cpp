@@ -304,7 +304,7 @@ void TestImportDoubt::danishSlowCompoundsGiveFixedForms()
             lines += line + '\n';
     // Many times over, so that every thread has long words to spell at the same time. The
     // speller needs the whole dictionary for the parts of the compounds.
-    QByteArray dic = "0\n";
+    QByteArray dic = QByteArray::number(24 * lines.count('\n')) + '\n';
     for (int i = 0; i < 24; ++i)
         dic += lines;
     QTemporaryDir folder;

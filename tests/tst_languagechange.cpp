@@ -6,6 +6,7 @@
 #include "app/OptionsForm.h"
 #include "app/SpellForm.h"
 #include "platform/Database.h"
+#include "wordstore/WordTables.h"
 #include "wordstore/DictionaryFiles.h"
 
 #include <QFile>
@@ -22,6 +23,13 @@ void WriteOptions(const QByteArray &content)
     QFile file(folder + QStringLiteral("/Options.ini"));
     file.open(QIODevice::WriteOnly);
     file.write(content);
+}
+
+QByteArray ReadOptions()
+{
+    QFile file(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Quillmoor/Options.ini"));
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
 }
 
 QString DatabasePath()
@@ -69,6 +77,11 @@ private slots:
     void danishLettersAreUpperCased();
     void missingDictionaryGivesOneMessageAndStaysUsable();
     void newVersionDropsEveryWordTable();
+    void damagedDictionaryChangesNothing_data();
+    void damagedDictionaryChangesNothing();
+    void oneTableDroppedImportsBoth_data();
+    void oneTableDroppedImportsBoth();
+    void tablesOfEarlierRulesAreImportedAgain();
 };
 
 void TestLanguageChange::dictionaryFilesAreFoundIgnoringCase()
@@ -249,6 +262,136 @@ void TestLanguageChange::newVersionDropsEveryWordTable()
     QVERIFY(db.Scalar(QStringLiteral("SELECT count(*) FROM en_Words")).toInt() > 10000); // imported again
     QCOMPARE(db.Scalar(QStringLiteral("SELECT Wd FROM History")).toString(), QStringLiteral("kept"));
     QCOMPARE(db.Scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'QuintleHistory'")).toInt(), 1);
+}
+
+void TestLanguageChange::damagedDictionaryChangesNothing_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("reason"); // in the language switched to
+    QTest::newRow("English, cut short") << 0 << "en_US" << "cut" << "of the 79013 entries it announces: the file was cut short";
+    QTest::newRow("English, empty") << 0 << "en_US" << "empty" << "Its first line is not the number of its entries";
+    QTest::newRow("German, cut short") << 4 << "de_DE" << "cut" << "angekündigten Einträge: Die Datei wurde abgeschnitten";
+}
+
+void TestLanguageChange::damagedDictionaryChangesNothing()
+{
+    QFETCH(int, language);
+    QFETCH(QString, file);
+    QFETCH(QString, damage);
+    QFETCH(QString, reason);
+    WriteOptions(QStringLiteral("[Options]\nLanguage=%1\nLetters=tunogrw\n[Game]\n1=trout\n").arg(language).toUtf8());
+    const QString system = QStringLiteral("/usr/share/hunspell/") + file;
+    QFile whole(system + QStringLiteral(".dic"));
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    const QByteArray content = whole.readAll();
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(system + QStringLiteral(".aff"), dir.filePath(file + QStringLiteral(".aff"))));
+    QFile dic(dir.filePath(file + QStringLiteral(".dic")));
+    QVERIFY(dic.open(QIODevice::WriteOnly));
+    // The first fifth of the file: what a copy cut short leaves.
+    dic.write(damage == QStringLiteral("cut") ? content.left(content.size() / 5) : QByteArray());
+    dic.close();
+    {
+        TestSupport::MessageBoxWatcher boxes;
+        auto form = MakeForm({dir.path()});
+        Show(*form);
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.first().contains(dic.fileName()), qPrintable(boxes.texts.first()));
+        QVERIFY2(boxes.texts.first().contains(reason), qPrintable(boxes.texts.first()));
+        // Nothing imported, nothing emptied.
+        QCOMPARE(form->State().FoundWords.Items(), QStringList {QStringLiteral("trout")});
+        QCOMPARE(form->Letters(), QStringLiteral("tunogrw"));
+        QVERIFY(!QApplication::overrideCursor());
+        Database &db = *form->State().Db;
+        QVERIFY(!TableExists(db, form->State().WordsTable));
+        QVERIFY(!TableExists(db, form->State().QuintlesTable));
+        form->FormDestroy();
+    }
+    QVERIFY(ReadOptions().contains("[Game]\n1=trout\n"));
+    if (language != 0)
+        return;
+    // The file whole again: the language is imported as on its first use.
+    QVERIFY(dic.open(QIODevice::WriteOnly));
+    dic.write(content);
+    dic.close();
+    TestSupport::MessageBoxWatcher boxes;
+    auto form = MakeForm({dir.path()});
+    Show(*form);
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'|')));
+    QVERIFY(form->State().AnswerWords.Count() >= 25);
+    QVERIFY(form->State().Db->Scalar(QStringLiteral("SELECT count(*) FROM en_Quintles")).toInt() > 1000);
+}
+
+void TestLanguageChange::oneTableDroppedImportsBoth_data()
+{
+    QTest::addColumn<QString>("dropped");
+    QTest::newRow("the word table") << "en_Words";
+    QTest::newRow("the five-letter table") << "en_Quintles";
+}
+
+void TestLanguageChange::oneTableDroppedImportsBoth()
+{
+    QFETCH(QString, dropped);
+    TestSupport::FreshDataHome();
+    {
+        auto form = MakeForm();
+        Show(*form);
+        form->FormDestroy();
+    }
+    {
+        Database db(DatabasePath());
+        db.Execute(QStringLiteral("DROP TABLE ") + dropped);
+        db.Commit();
+    }
+    TestSupport::MessageBoxWatcher boxes;
+    auto form = MakeForm();
+    Show(*form);
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'|')));
+    Database &db = *form->State().Db;
+    QVERIFY(db.Scalar(QStringLiteral("SELECT count(*) FROM en_Words")).toInt() > 10000);
+    QVERIFY(db.Scalar(QStringLiteral("SELECT count(*) FROM en_Quintles")).toInt() > 1000);
+    QVERIFY(form->State().AnswerWords.Count() >= 25);
+}
+
+void TestLanguageChange::tablesOfEarlierRulesAreImportedAgain()
+{
+    // A database as the earlier rules left it: this version's text, five-letter words the
+    // board cannot solve, a letter of no case in the alphabet, and the player's history.
+    TestSupport::FreshDataHome();
+    QDir().mkpath(QFileInfo(DatabasePath()).path());
+    {
+        Database db(DatabasePath());
+        db.Execute(QStringLiteral("CREATE TABLE Version (ID INT PRIMARY KEY,Ver)"));
+        db.Execute(QStringLiteral("INSERT INTO Version VALUES (0, ?)"), {QStringLiteral("2.15")});
+        db.Execute(QStringLiteral("CREATE TABLE en_Words (Wd,Pan, PRIMARY KEY (Wd))"));
+        db.Execute(QStringLiteral("INSERT INTO en_Words VALUES (?, '2')"), {QStringLiteral("abcdefghijklmnopqrstuvwxyzᵉ")});
+        db.Execute(QStringLiteral("INSERT INTO en_Words VALUES ('eBays', '0')"));
+        db.Execute(QStringLiteral("CREATE TABLE en_Quintles (Wd, PRIMARY KEY (Wd))"));
+        db.Execute(QStringLiteral("INSERT INTO en_Quintles VALUES ('eBays')"));
+        db.Execute(QStringLiteral("CREATE TABLE History (ID INT PRIMARY KEY,Player,Game,Score,Letters,Date,Lang)"));
+        db.Execute(QStringLiteral("INSERT INTO History VALUES (1,'Ann',1,' 50.0','tunogrw','2024.01.01','English')"));
+        db.Execute(QStringLiteral("CREATE TABLE QuintleHistory (Player, Wd)"));
+        db.Execute(QStringLiteral("INSERT INTO QuintleHistory VALUES ('Ann', 'hello')"));
+        db.Commit();
+    }
+    {
+        TestSupport::MessageBoxWatcher boxes;
+        auto form = MakeForm();
+        Show(*form);
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'|')));
+        QCOMPARE(form->State().AlphabetText, QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+        QCOMPARE(form->State().AlphabetLetters.Count(), 26);
+        form->FormDestroy();
+    }
+    Database db(DatabasePath());
+    QVERIFY(db.Scalar(QStringLiteral("SELECT count(*) FROM en_Quintles")).toInt() > 1000);
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT count(*) FROM en_Quintles WHERE Wd = 'eBays'")).toInt(), 0);
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT Ver FROM Version WHERE ID = 0")).toString(), QStringLiteral("2.15"));
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT Ver FROM Version WHERE ID = 1")).toString(), WordRulesText);
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT Player FROM History WHERE ID = 1")).toString(), QStringLiteral("Ann"));
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT Wd FROM QuintleHistory")).toString(), QStringLiteral("hello"));
 }
 
 QTEST_MAIN(TestLanguageChange)

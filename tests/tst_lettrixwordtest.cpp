@@ -1,10 +1,15 @@
 // The tests a submitted Lettrix word goes through, in their order, with a small dictionary:
 // the message of each refusal, German's two passes, and what an accepted word records.
 
+#include "game/LettrixLetters.h"
+#include "game/LettrixScore.h"
 #include "game/LettrixWordTest.h"
 #include "game/qmconst.h"
+#include "platform/Database.h"
+#include "platform/RandomSource.h"
 #include "platform/WordList.h"
 #include "wordstore/Hunspell.h"
+#include "wordstore/WordTables.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -27,6 +32,12 @@ private slots:
     void acceptedWordsAreRecorded();
     void germanTwoPasses_data();
     void germanTwoPasses();
+    void germanHeptagramsAndFoundWords_data();
+    void germanHeptagramsAndFoundWords();
+    void heptagramCapitals_data();
+    void heptagramCapitals();
+    void keptFoundWords_data();
+    void keptFoundWords();
 
 private:
     struct Game {
@@ -207,8 +218,10 @@ void TestLettrixWordTest::germanTwoPasses_data()
     QTest::newRow("as typed accepted in pass 0") << "Gurt" << Verdict::Accepted << 1 << "" << "Gurt";
     // Only pass 1 speaks.
     QTest::newRow("refused twice") << "tutu" << Verdict::NotAccepted << 2 << "Word not accepted" << "";
-    QTest::newRow("found: pass 1 skips that test") << "wort" << Verdict::IllegalLetters << 2
-                                                  << "Illegal letters in word" << "";
+    // A word found before is said so, in either case of its first letter; the pass with the
+    // other case would only show something beside the point ("W" is no letter of the set).
+    QTest::newRow("found: said so, not what the other case would fail") << "wort" << Verdict::AlreadyFound << 1
+                                                                      << "Word already found" << "";
 }
 
 void TestLettrixWordTest::germanTwoPasses()
@@ -226,6 +239,133 @@ void TestLettrixWordTest::germanTwoPasses()
     QCOMPARE(outcome.passes, passes);
     QCOMPARE(outcome.message, message);
     QCOMPARE(outcome.recorded, recorded);
+}
+
+void TestLettrixWordTest::germanHeptagramsAndFoundWords_data()
+{
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QStringList>("table");    // the word table, and what the speller knows
+    QTest::addColumn<QStringList>("spelled");  // more that the speller knows
+    QTest::addColumn<QStringList>("foundBefore");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("foundAfter");
+    QTest::addColumn<int>("score");            // of the found words
+    QTest::addColumn<int>("total");            // of the answer list
+
+    const QStringList begruessen {QStringLiteral("begrüßen")};
+    const QStringList abfahrt {QStringLiteral("Abfahrt")};
+    // ß has no capital of one letter: the Heptagram keeps its eight letters, 15 points.
+    QTest::newRow("ß Heptagram") << "ßbegrün" << begruessen << QStringList() << QStringList() << "begrüßen" << ""
+                                 << QStringList {"BEGRÜßEN"} << 15 << 15;
+    // "A" and "a" are two of the seven letters; in capitals they would be one.
+    QTest::newRow("a set with a letter in both cases") << "aAbfhrt" << abfahrt << QStringList() << QStringList() << "abfahrt" << ""
+                                                       << abfahrt << 13 << 13;
+    // "abfahrt" is a word too ("dass ihr abfahrt"), taken as typed: the list can hold one of
+    // the two, and it holds the Heptagram the set was drawn for.
+    QTest::newRow("the Heptagram in lower case, a word as well")
+        << "aAbfhrt" << abfahrt << QStringList {"abfahrt"} << QStringList() << "abfahrt" << "" << abfahrt << 13 << 13;
+    QTest::newRow("ß Heptagram typed again") << "ßbegrün" << begruessen << QStringList() << QStringList {"BEGRÜßEN"} << "begrüßen"
+                                             << "Word already found" << QStringList {"BEGRÜßEN"} << 15 << 15;
+    QTest::newRow("both-case Heptagram typed again") << "aAbfhrt" << abfahrt << QStringList() << abfahrt << "Abfahrt"
+                                                     << "Word already found" << abfahrt << 13 << 13;
+    // The centre is the noun's capital: only the pass with the other case finds it.
+    QTest::newRow("a noun typed again in lower case") << "Gurtabe" << QStringList {"Gurt"} << QStringList() << QStringList {"Gurt"}
+                                                      << "gurt" << "Word already found" << QStringList {"Gurt"} << 1
+                                                      << 0;
+}
+
+void TestLettrixWordTest::germanHeptagramsAndFoundWords()
+{
+    QFETCH(QString, letters);
+    QFETCH(QStringList, table);
+    QFETCH(QStringList, spelled);
+    QFETCH(QStringList, foundBefore);
+    QFETCH(QString, typed);
+
+    QTemporaryDir dir;
+    QFile aff(dir.filePath(QStringLiteral("de.aff")));
+    QVERIFY(aff.open(QIODevice::WriteOnly));
+    aff.write("SET UTF-8\n");
+    aff.close();
+    QFile dic(dir.filePath(QStringLiteral("de.dic")));
+    QVERIFY(dic.open(QIODevice::WriteOnly));
+    const QStringList known = table + spelled;
+    dic.write(QByteArray::number(known.size()) + '\n' + known.join(u'\n').toUtf8() + '\n');
+    dic.close();
+    THunspell speller(false);
+    QVERIFY(speller.SetDictionary(dic.fileName()));
+    Database db(dir.filePath(QStringLiteral("q.db")));
+    db.Execute(QStringLiteral("CREATE TABLE de_Words (Wd,Pan, PRIMARY KEY (Wd))"));
+    for (const QString &word : table)
+        db.Execute(QStringLiteral("INSERT INTO de_Words VALUES (?, ?)"),
+                   {word, HasSevenLetters(word) ? QStringLiteral("1") : QStringLiteral("0")});
+    db.Commit();
+
+    Game game;
+    RandomSource random;
+    LettrixLetters(LetterSetContext {db, QStringLiteral("de_Words"), speller, game.banned, game.answers,
+                                     game.heptagrams, random, true})
+        .NewListHeptagrams(letters);
+    for (const QString &word : foundBefore)
+        game.found.Add(word);
+    LettrixWordTest test(letters, {game.found, game.answers, game.heptagrams, game.banned}, speller);
+    const LettrixWordTest::Outcome outcome = test.Submit(typed, true, texts_);
+    QTEST(outcome.message, "message");
+    QTEST(game.found.Items(), "foundAfter");
+    QTEST(LettrixScore::SumScores(game.found), "score");
+    QTEST(LettrixScore::SumScores(game.answers), "total");
+}
+
+void TestLettrixWordTest::heptagramCapitals_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("capitals");
+    QTest::newRow("plain") << "outgrown" << "OUTGROWN";
+    QTest::newRow("ß stays, one letter") << "begrüßen" << "BEGRÜßEN";
+    QTest::newRow("accents") << "démolir" << "DÉMOLIR";
+    QTest::newRow("both cases stay apart") << "Abfahrt" << "Abfahrt";
+    QTest::newRow("no Heptagram: every letter raised") << "Haus" << "HAUS";
+}
+
+void TestLettrixWordTest::heptagramCapitals()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, capitals);
+    QCOMPARE(HeptagramCapitals(word), capitals);
+    QCOMPARE(UTF8Len(HeptagramCapitals(word)), UTF8Len(word));
+    QCOMPARE(HasSevenLetters(HeptagramCapitals(word)), HasSevenLetters(word));
+}
+
+void TestLettrixWordTest::keptFoundWords_data()
+{
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("kept");
+
+    QTest::newRow("words of the letters") << "tunogrw" << false << QStringList {"trout", "OUTGROWN", "Tour"}
+                                          << QStringList {"trout", "OUTGROWN", "Tour"};
+    QTest::newRow("no centre letter") << "tunogrw" << false << QStringList {"grow", "trout"} << QStringList {"trout"};
+    QTest::newRow("letters of no set") << "tunogrw" << false << QStringList {"zebra", "tutu1", "t t t", "trout"}
+                                       << QStringList {"trout"};
+    QTest::newRow("too short") << "tunogrw" << false << QStringList {"tug", "", "tugs"} << QStringList();
+    QTest::newRow("German: case as the passes test it") << "tGuTrnw" << true
+                                                        << QStringList {"Gurt", "gurt", "Wort", "GURT"}
+                                                        << QStringList {"Gurt", "gurt", "GURT"};
+    QTest::newRow("German Heptagram in capitals") << "ßbegrün" << true << QStringList {"BEGRÜßEN", "BEGRÜNT"}
+                                                  << QStringList {"BEGRÜßEN"};
+    QTest::newRow("German ß that earlier versions stored as SS") << "ßbegrün" << true << QStringList {"BEGRÜSSEN"}
+                                                                 << QStringList {"BEGRÜßEN"};
+    QTest::newRow("no letters, no words") << "" << false << QStringList {"trout"} << QStringList();
+}
+
+void TestLettrixWordTest::keptFoundWords()
+{
+    QFETCH(QString, letters);
+    QFETCH(bool, german);
+    QFETCH(QStringList, entries);
+    QTEST(LettrixWordTest::KeptFoundWords(entries, letters, german), "kept");
 }
 
 QTEST_GUILESS_MAIN(TestLettrixWordTest)

@@ -109,18 +109,27 @@ void TestOptionsWindow::returnWithLetters_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("six letters") << "abcdef" << false;
-    QTest::newRow("eight letters") << "abcdefgh" << false;
-    QTest::newRow("seven, one of two bytes") << "rstlneé" << true;
-    QTest::newRow("seven in capitals") << "RSTLNEA" << true;
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("taken");
+    QTest::newRow("six letters") << "abcdef" << false << 0 << "";
+    QTest::newRow("eight letters") << "abcdefgh" << false << 0 << "";
+    QTest::newRow("seven, one of two bytes") << "rstlneé" << true << 0 << "rstlneé";
+    // Outside German a word is tested in lower case: capitals could never make one.
+    QTest::newRow("seven in capitals") << "RSTLNEA" << true << 0 << "rstlnea";
+    QTest::newRow("capitals in Danish") << "ÆRSTLNE" << true << 1 << "ærstlne";
+    // German keeps them: a noun's capital is a letter of its own.
+    QTest::newRow("capitals in German") << "RSTLNEA" << true << 4 << "RSTLNEA";
 }
 
 void TestOptionsWindow::returnWithLetters()
 {
     QFETCH(QString, typed);
     QFETCH(bool, accepted);
+    QFETCH(int, language);
+    QFETCH(QString, taken);
     ProgramState state;
     state.Player = QStringLiteral("Ann");
+    state.LanguageNumber = std::uint8_t(language);
     TQMForm form(state);
 
     QString message;
@@ -145,9 +154,9 @@ void TestOptionsWindow::returnWithLetters()
     QCOMPARE(outcome.Confirmed, accepted);
     if (accepted) {
         QVERIFY(message.isEmpty());
-        QCOMPARE(outcome.Letters, typed); // taken as typed, capitals included
+        QCOMPARE(outcome.Letters, taken);
         QVERIFY(outcome.RestartGame);
-        QCOMPARE(state.OptionLetters, typed);
+        QCOMPARE(state.OptionLetters, taken);
     } else {
         QCOMPARE(message, QStringLiteral("Incorrect number of letters in new game."));
         QCOMPARE(state.OptionLetters, QString());

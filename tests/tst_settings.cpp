@@ -49,6 +49,8 @@ private slots:
     void showSeconds_data();
     void showSeconds();
     void gameSectionRoundTripInListOrder();
+    void foundWordsOfOtherLettersAreDropped();
+    void manyValuesAtOnce();
     void writeErasesBothSectionsAndKeepsOthers();
     void fileThatIsNotTextStartsWithDefaults();
     void donationAddress_data();
@@ -198,6 +200,15 @@ void TestSettings::storedValues_data()
     QTest::newRow("non-ASCII letters kept") << QByteArray("Letters=æøåbcde") << "xx" << 0 << 0 << "æøåbcde" << 0 << 0;
     QTest::newRow("unknown clock style") << QByteArray("ClockStyle=7\nElapsed=-5") << "xx" << 0 << 0 << "tunogrw" << 0
                                          << 0;
+    // Outside German every word is tested in lower case; German keeps a noun's capital.
+    QTest::newRow("capitals outside German in lower case") << QByteArray("Letters=MSCLAHE") << "xx" << 0 << 0
+                                                           << "msclahe" << 0 << 0;
+    QTest::newRow("capitals in Danish in lower case") << QByteArray("Language=1\nLetters=ÆBLERST") << "xx" << 0 << 1
+                                                      << "æblerst" << 0 << 0;
+    QTest::newRow("capitals in German kept") << QByteArray("Language=4\nLetters=MSCLAHE") << "xx" << 0 << 4
+                                             << "MSCLAHE" << 0 << 0;
+    QTest::newRow("capitals in a language no menu has, as in English")
+        << QByteArray("Language=260\nLetters=MSCLAHE") << "xx" << 0 << 260 << "msclahe" << 0 << 0;
 }
 
 void TestSettings::storedValues()
@@ -240,17 +251,40 @@ void TestSettings::gameSectionRoundTripInListOrder()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Options.ini"));
     StoredSettings out;
-    for (const char *w : {"wort", "Tour", "grow", "trout"})
+    for (const char *w : {"wort", "Tour", "grout", "trout"})
         out.FoundWords.Add(QString::fromUtf8(w));
     {
         tMyINIFile file(path);
         out.Write(file);
         QVERIFY(file.UpdateFile());
     }
-    QVERIFY(ReadFile(path).contains("[Game]\n1=grow\n2=Tour\n3=trout\n4=wort\n"));
+    QVERIFY(ReadFile(path).contains("[Game]\n1=grout\n2=Tour\n3=trout\n4=wort\n"));
     StoredSettings in;
     in.Read(tMyINIFile(path));
     QCOMPARE(in.FoundWords.Items(), out.FoundWords.Items());
+}
+
+void TestSettings::foundWordsOfOtherLettersAreDropped()
+{
+    QTemporaryDir dir;
+    StoredSettings s;
+    s.Read(tMyINIFile(WriteFile(dir, "[Options]\nLetters=tunogrw\n[Game]\n1=trout\n2=grow\n3=zebra\n4=Trout\n"
+                                     "5=OUTGROWN\n6=tug\n")));
+    QCOMPARE(s.FoundWords.Items(), QStringList({"OUTGROWN", "trout"}));
+}
+
+void TestSettings::manyValuesAtOnce()
+{
+    // A hand-made file: keys in other cases, a key twice, a blank line and a comment at the end
+    // of the section, and a section after it. Each key is replaced where it first stands; new
+    // keys follow the section's last line that is not blank.
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, "[Game]\n2=old two\nX=keep\n2=second two\n\n; note\n\n[Other]\nA=1\n");
+    tMyINIFile file(path);
+    file.WriteStrings(QStringLiteral("Game"), {{"1", "one"}, {"2", "two"}, {"x", "ex\nline"}, {"3", "three"}});
+    QVERIFY(file.UpdateFile());
+    QCOMPARE(ReadFile(path), QByteArray("[Game]\n2=two\nX=exline\n2=second two\n\n; note\n1=one\n3=three\n\n"
+                                        "[Other]\nA=1\n"));
 }
 
 void TestSettings::lineBreaksInValuesNeverReachTheFile()
@@ -272,7 +306,9 @@ void TestSettings::lineBreaksInValuesNeverReachTheFile()
     QCOMPARE(in.Player, QStringLiteral("Bob[Game]Language=3"));
     QCOMPARE(in.Game, 1);
     QCOMPARE(in.Language, 2);
-    QCOMPARE(in.FoundWords.Items(), QStringList {QStringLiteral("trout99=junk")});
+    // The word stays on its own key's line (no letter set of a game spells it, so only the
+    // file is looked at).
+    QCOMPARE(tMyINIFile(path).ReadSectionLines(QStringLiteral("Game")), QStringList {QStringLiteral("1=trout99=junk")});
 }
 
 void TestSettings::unusableLettersTakeTheFoundWordsWithThem()

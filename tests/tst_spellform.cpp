@@ -3,12 +3,15 @@
 
 #include "TestSupport.h"
 
+#include "app/HistoryForm.h"
 #include "app/SpellForm.h"
+#include "game/StoredSettings.h"
 #include "platform/CodePoints.h"
 #include "platform/UserName.h"
 
 #include <QFile>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTabBar>
 #include <QtTest>
 
@@ -60,7 +63,23 @@ private slots:
     void exitRewritesBothSectionsAndKeepsOthers();
     void exitRollsBackWhatNoCommitCovered();
     void handEditedFileStartsOnScreen();
+    void settingsThatCannotBeUsed_data();
+    void settingsThatCannotBeUsed();
 };
+
+// Ten thousand different words of the letters "tunogrw", each with the centre letter.
+QByteArray ManyFoundWords()
+{
+    QByteArray section = "[Game]\n";
+    const QByteArray letters = "tunogrw";
+    for (int n = 0; n < 10000; ++n) {
+        QByteArray word = "t";
+        for (int rest = n, i = 0; i < 5; ++i, rest /= 7)
+            word += letters.at(rest % 7);
+        section += QByteArray::number(n + 1) + '=' + word + '\n';
+    }
+    return section;
+}
 
 // One run imports the English dictionary; the tests after it share the word tables and
 // start from their own settings file.
@@ -107,8 +126,10 @@ void TestSpellForm::firstRunDefaults()
     QCOMPARE(state.ClockStyle, 0);
     QVERIFY(state.ShowSeconds);
     QCOMPARE(state.Elapsed, 0);
-    QCOMPARE(form->pos(), QPoint(557, 158));
-    QCOMPARE(form->width(), 805);
+    // The default place, cut to the width of the test screen (800 × 800, frames of 2 pixels
+    // each side), which its 805 pixels overrun.
+    QCOMPARE(form->pos(), QPoint(0, 158));
+    QCOMPARE(form->width(), 796);
     QCOMPARE(form->height(), 725); // 438 stored, raised to the minimum
     QVERIFY(form->findChild<QWidget *>(QStringLiteral("LettrixPanel"))->isVisible());
     QVERIFY(!form->findChild<QWidget *>(QStringLiteral("QuintlePanel"))->isVisible());
@@ -160,7 +181,7 @@ void TestSpellForm::exitRewritesBothSectionsAndKeepsOthers()
     QVERIFY(written.contains("[Game]\n1=grout\n2=tout\n"));
     QVERIFY(!written.contains("wort"));
     QVERIFY(written.contains("Player=Ann\nGame=1\n"));
-    QVERIFY(written.contains("MainScreen=557,158,1362,883\n"));
+    QVERIFY(written.contains("MainScreen=0,158,796,883\n")); // the default place, cut to the test screen
 }
 
 void TestSpellForm::exitRollsBackWhatNoCommitCovered()
@@ -186,7 +207,7 @@ void TestSpellForm::handEditedFileStartsOnScreen()
                  "HistScreen=-90000,-90000,-89000,-89000\n[Mine]\nKeep=me\n");
     {
         auto form = ShowSpellForm();
-        QCOMPARE(form->pos(), QPoint(557, 158));
+        QCOMPARE(form->pos(), QPoint(0, 158)); // the default place, cut to the test screen
         // Twelve letters are no set: a new one is drawn.
         QCOMPARE(CodePoints::Length(form->Letters()), 7);
         QCOMPARE(form->State().ClockStyle, 0);
@@ -197,6 +218,73 @@ void TestSpellForm::handEditedFileStartsOnScreen()
     WriteOptions("[Options]\nMainScreen=-5000,-5000,-4000,-4000\n");
     auto form = ShowSpellForm();
     QCOMPARE(form->pos(), QPoint(557, 158));
+}
+
+void TestSpellForm::settingsThatCannotBeUsed_data()
+{
+    QTest::addColumn<QByteArray>("options");
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a main window larger than the screen")
+        << QByteArray("[Options]\nMainScreen=0,0,100000,100000\n") << "main window fits" << "";
+    QTest::newRow("a main window far larger, far out")
+        << QByteArray("[Options]\nMainScreen=-90000,-90000,2147483647,2147483647\n") << "main window fits" << "";
+    QTest::newRow("a history window larger than the screen")
+        << QByteArray("[Options]\nHistScreen=0,0,100000,100000\n") << "history window fits" << "";
+    QTest::newRow("letters in capitals outside German")
+        << QByteArray("[Options]\nLetters=MSCLAHE\n") << "word played" << "schema";
+    QTest::newRow("found words that are no words of the letters")
+        << QByteArray("[Options]\nLetters=tunogrw\n[Game]\n1=trout\n2=grow\n3=zebra\n4=tug\n") << "found words"
+        << "trout";
+    QTest::newRow("ten thousand found words") << "[Options]\nLetters=tunogrw\n" + ManyFoundWords()
+                                              << "found words counted" << "10000";
+    QTest::newRow("a language number beyond a byte") << QByteArray("[Options]\nLanguage=257\n") << "words table"
+                                                     << "en_Words";
+}
+
+void TestSpellForm::settingsThatCannotBeUsed()
+{
+    QFETCH(QByteArray, options);
+    QFETCH(QString, check);
+    QFETCH(QString, expected);
+    WriteOptions(options);
+    TestSupport::MessageBoxWatcher boxes;
+    auto form = ShowSpellForm();
+    const QRect screen = form->screen()->availableGeometry();
+    if (check == QStringLiteral("main window fits")) {
+        QVERIFY2(screen.contains(form->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                    .arg(form->x())
+                                                                    .arg(form->y())
+                                                                    .arg(form->width())
+                                                                    .arg(form->height())));
+    } else if (check == QStringLiteral("history window fits")) {
+        THistoryForm history(form->State(), form.get());
+        history.FormShow();
+        QVERIFY(screen.contains(history.pos()));
+        QVERIFY(history.width() <= screen.width() && history.height() <= screen.height());
+    } else if (check == QStringLiteral("word played")) {
+        for (const QString &letter : CodePoints::Split(expected))
+            form->FormUTF8KeyPress(letter);
+        form->EnterBtnClick();
+        QCOMPARE(form->State().FoundWords.Items(), QStringList {expected});
+    } else if (check == QStringLiteral("found words")) {
+        QCOMPARE(form->State().FoundWords.Items().join(u' '), expected);
+    } else if (check == QStringLiteral("found words counted")) {
+        QCOMPARE(QString::number(form->State().FoundWords.Count()), expected);
+    } else if (check == QStringLiteral("words table")) {
+        QCOMPARE(form->State().WordsTable, expected);
+        QCOMPARE(int(form->State().LanguageNumber), 0);
+    } else {
+        QFAIL(qPrintable(check));
+    }
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'|')));
+    form->FormDestroy();
+    // What is stored again can be used again.
+    StoredSettings stored;
+    stored.Read(tMyINIFile(OptionsPath()));
+    QVERIFY(stored.MainScreen.right - stored.MainScreen.left <= screen.width());
+    QVERIFY(stored.HistScreen.right - stored.HistScreen.left <= screen.width());
+    QVERIFY(stored.Language >= 0 && stored.Language <= 6);
 }
 
 QTEST_MAIN(TestSpellForm)

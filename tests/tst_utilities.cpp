@@ -10,8 +10,11 @@
 #include "platform/WordList.h"
 
 #include <QElapsedTimer>
+#include <QMargins>
 #include <QWidget>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(TRect)
 
 class TestUtilities : public QObject {
     Q_OBJECT
@@ -38,7 +41,12 @@ private slots:
     void codePointsCountLettersNotUnits();
     void sortedWordListIgnoresCaseAndDuplicates();
     void unsortedWordListKeepsOrder();
+    void assignAddsAsOneByOne_data();
+    void assignAddsAsOneByOne();
     void formBoundsRoundTrip();
+    void fitToArea_data();
+    void fitToArea();
+    void fitToAreaInPlace();
     void userNameIsBounded();
 };
 
@@ -261,6 +269,81 @@ void TestUtilities::unsortedWordListKeepsOrder()
     QCOMPARE(list.IndexOf(QStringLiteral("A")), 1);
     list.SetSorted(true);
     QCOMPARE(list.At(0), QStringLiteral("a"));
+}
+
+void TestUtilities::assignAddsAsOneByOne_data()
+{
+    QTest::addColumn<bool>("sorted");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("in order") << true << QStringList {"apple", "Eagle", "éclair", "walk"};
+    QTest::newRow("out of order, the same word in other cases")
+        << true << QStringList {"walk", "Apple", "zebra", "apple", "WALK", "éclair", "eagle", "Zebra"};
+    QTest::newRow("in order but for a repeat") << true << QStringList {"apple", "apple", "Apple", "bee"};
+    QTest::newRow("unsorted keeps everything") << false << QStringList {"b", "a", "B", "b"};
+    QTest::newRow("nothing") << true << QStringList();
+}
+
+void TestUtilities::assignAddsAsOneByOne()
+{
+    QFETCH(bool, sorted);
+    QFETCH(QStringList, words);
+    WordList added(sorted);
+    for (const QString &word : words)
+        added.Add(word);
+    WordList assigned(sorted);
+    assigned.Add(QStringLiteral("gone"));
+    assigned.Assign(words);
+    QCOMPARE(assigned.Items(), added.Items());
+}
+
+void TestUtilities::fitToArea_data()
+{
+    QTest::addColumn<TRect>("rect");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<TRect>("fitted");
+    const QRect screen(0, 0, 1280, 1024);
+    const QMargins none;
+    const QMargins frame(1, 24, 1, 1);
+    QTest::newRow("fits: unchanged") << TRect {557, 158, 1362, 883} << screen << none << TRect {557, 158, 1362, 883};
+    QTest::newRow("off the screen but small: unchanged, for the caller to move on")
+        << TRect {5000, 5000, 5800, 5725} << screen << none << TRect {5000, 5000, 5800, 5725};
+    QTest::newRow("huge: the whole area") << TRect {0, 0, 100000, 100000} << screen << none << TRect {0, 0, 1280, 1024};
+    QTest::newRow("huge with a frame: the frame fits")
+        << TRect {0, 0, 100000, 100000} << screen << frame << TRect {0, 0, 1278, 999};
+    QTest::newRow("too wide only: height and top kept")
+        << TRect {300, 100, 2300, 800} << screen << none << TRect {0, 100, 1280, 800};
+    QTest::newRow("a panel at the top") << TRect {10, 10, 900, 5000} << QRect(0, 30, 1280, 994) << none
+                                        << TRect {10, 30, 900, 1024};
+    QTest::newRow("the second screen") << TRect {1300, -50, 9000, 900} << QRect(1280, 0, 1920, 1080) << none
+                                       << TRect {1280, -50, 3200, 900};
+    QTest::newRow("extremes do not overflow") << TRect {-2147483647 - 1, 0, 2147483647, 10} << screen << none
+                                              << TRect {0, 0, 1280, 10};
+    QTest::newRow("negative size counts as nothing") << TRect {100, 100, 50, 40} << screen << none
+                                                     << TRect {100, 100, 100, 100};
+}
+
+void TestUtilities::fitToAreaInPlace()
+{
+    // Off every screen the caller moves the window on; only its size is cut meanwhile.
+    const TRect fitted = MyUtils::FitToArea(TRect {-5000, -5000, 95000, -4000}, QRect(0, 0, 1280, 1024), {}, false);
+    QCOMPARE(fitted.left, -5000);
+    QCOMPARE(fitted.top, -5000);
+    QCOMPARE(fitted.right, -5000 + 1280);
+    QCOMPARE(fitted.bottom, -4000);
+}
+
+void TestUtilities::fitToArea()
+{
+    QFETCH(TRect, rect);
+    QFETCH(QRect, area);
+    QFETCH(QMargins, frame);
+    QFETCH(TRect, fitted);
+    const TRect result = MyUtils::FitToArea(rect, area, frame);
+    QCOMPARE(result.left, fitted.left);
+    QCOMPARE(result.top, fitted.top);
+    QCOMPARE(result.right, fitted.right);
+    QCOMPARE(result.bottom, fitted.bottom);
 }
 
 void TestUtilities::formBoundsRoundTrip()

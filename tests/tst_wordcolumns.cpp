@@ -7,6 +7,7 @@
 
 #include "app/AnswerForm.h"
 #include "app/SpellForm.h"
+#include "game/StoredSettings.h"
 #include "controls/VarnelGrid.h"
 
 #include <QScrollBar>
@@ -303,8 +304,10 @@ void TestWordColumns::foundWordsShowTheirLastWord()
     QFETCH(Reach, reach);
     MainWindow main;
     TSpellForm &form = *main.form;
-    QCOMPARE(form.size(), QSize(805, 725)); // the size of a first start
-    form.resize(805, 725 + extraHeight);
+    // The size of a first start on a screen wide enough for it (the offscreen test screen is
+    // 800 wide, and a stored window is cut to its screen).
+    form.resize(StoredSettings::DefaultMainScreen.right - StoredSettings::DefaultMainScreen.left, 725 + extraHeight);
+    QCOMPARE(form.width(), 805);
     ProgramState &state = form.State();
     FillWords(state, 140);
     for (int k = 0; k < state.AnswerWords.Count(); ++k)

@@ -50,6 +50,8 @@ class TestWordTables : public QObject {
 private slots:
     void versionCheck_data();
     void versionCheck();
+    void wordRulesCheck_data();
+    void wordRulesCheck();
     void tableExists_data();
     void tableExists();
     void isGoodWord_data();
@@ -126,6 +128,58 @@ void TestWordTables::versionCheck()
     for (const QString &table : WordTableNames())
         QCOMPARE(tables.contains(table), !dropped);
     QCOMPARE(db.Scalar(QStringLiteral("SELECT Ver FROM Version WHERE ID=0")).toString(), Version);
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT Score FROM History")).toInt(), 42);
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT Score FROM QuintleHistory")).toInt(), 7);
+}
+
+void TestWordTables::wordRulesCheck_data()
+{
+    QTest::addColumn<QStringList>("versionRows"); // "id:text" each; "none" for no Version table
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("built by the earlier rules (no row 1)") << QStringList {"0:2.15"} << true;
+    QTest::newRow("built by these rules") << QStringList {"0:2.15", "1:" + WordRulesText} << false;
+    QTest::newRow("built by other rules") << QStringList {"0:2.15", "1:1"} << true;
+    QTest::newRow("no Version table") << QStringList {"none"} << true;
+}
+
+void TestWordTables::wordRulesCheck()
+{
+    QFETCH(QStringList, versionRows);
+    QFETCH(bool, dropped);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Quillmoor.db"));
+    {
+        Database db(file);
+        for (const QString &table : WordTableNames())
+            db.Execute(QStringLiteral("CREATE TABLE ") + table + QStringLiteral(" (Wd)"));
+        db.Execute(QStringLiteral("CREATE TABLE History (Score)"));
+        db.Execute(QStringLiteral("INSERT INTO History VALUES (42)"));
+        db.Execute(QStringLiteral("CREATE TABLE QuintleHistory (Score)"));
+        db.Execute(QStringLiteral("INSERT INTO QuintleHistory VALUES (7)"));
+        if (versionRows != QStringList {"none"}) {
+            db.Execute(QStringLiteral("CREATE TABLE Version (ID INT PRIMARY KEY,Ver)"));
+            for (const QString &row : versionRows)
+                db.Execute(QStringLiteral("INSERT INTO Version VALUES (?,?)"),
+                           {row.section(QLatin1Char(':'), 0, 0).toInt(), row.section(QLatin1Char(':'), 1)});
+        }
+        db.Commit();
+    }
+    QStringList seen;
+    {
+        Database db(file);
+        db.SetObserver([&seen](const QString &statement) { seen << statement; });
+        CheckWordRules(db);
+        db.SetObserver({});
+    }
+    // With these rules nothing is written, so nothing is committed either.
+    QCOMPARE(seen.contains(QStringLiteral("COMMIT")), dropped);
+    Database db(file);
+    const QStringList tables = Tables(db);
+    for (const QString &table : WordTableNames())
+        QCOMPARE(tables.contains(table), !dropped);
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT Ver FROM Version WHERE ID=1")).toString(), WordRulesText);
+    if (versionRows.first() == QStringLiteral("0:2.15"))
+        QCOMPARE(db.Scalar(QStringLiteral("SELECT Ver FROM Version WHERE ID=0")).toString(), Version);
     QCOMPARE(db.Scalar(QStringLiteral("SELECT Score FROM History")).toInt(), 42);
     QCOMPARE(db.Scalar(QStringLiteral("SELECT Score FROM QuintleHistory")).toInt(), 7);
 }

@@ -414,6 +414,26 @@
         <source>Quillmoor</source>
         <translation>Quillmoor</translation>
     </message>
+    <message>
+        <source>The dictionary &quot;%1&quot; is damaged and was not imported.</source>
+        <translation>Ordbogen &quot;%1&quot; er beskadiget og blev ikke indlæst.</translation>
+    </message>
+    <message>
+        <source>Its first line is not the number of its entries: the file is empty, or it is no word list.</source>
+        <translation>Dens første linje er ikke antallet af dens opslag: filen er tom, eller den er ingen ordliste.</translation>
+    </message>
+    <message>
+        <source>It holds %1 of the %2 entries it announces: the file was cut short.</source>
+        <translation>Den indeholder %1 af de %2 opslag, den angiver: filen er blevet afkortet.</translation>
+    </message>
+    <message>
+        <source>It holds no word the game can use.</source>
+        <translation>Den indeholder intet ord, som spillet kan bruge.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed, and the words you found are kept. Once the file is whole again, choose the language once more.</source>
+        <translation>Intet blev ændret, og de ord, du har fundet, er bevaret. Vælg sproget igen, når filen er hel igen.</translation>
+    </message>
 </context>
 <context>
     <name>TQMForm</name>

@@ -414,6 +414,26 @@
         <source>Quillmoor</source>
         <translation>Quillmoor</translation>
     </message>
+    <message>
+        <source>The dictionary &quot;%1&quot; is damaged and was not imported.</source>
+        <translation>Das Wörterbuch &quot;%1&quot; ist beschädigt und wurde nicht importiert.</translation>
+    </message>
+    <message>
+        <source>Its first line is not the number of its entries: the file is empty, or it is no word list.</source>
+        <translation>Seine erste Zeile ist nicht die Anzahl seiner Einträge: Die Datei ist leer oder keine Wortliste.</translation>
+    </message>
+    <message>
+        <source>It holds %1 of the %2 entries it announces: the file was cut short.</source>
+        <translation>Es enthält %1 der %2 angekündigten Einträge: Die Datei wurde abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>It holds no word the game can use.</source>
+        <translation>Es enthält kein Wort, das das Spiel verwenden kann.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed, and the words you found are kept. Once the file is whole again, choose the language once more.</source>
+        <translation>Nichts wurde geändert, und deine gefundenen Wörter bleiben erhalten. Sobald die Datei wieder vollständig ist, wähle die Sprache erneut.</translation>
+    </message>
 </context>
 <context>
     <name>TQMForm</name>

@@ -414,6 +414,26 @@
         <source>Quillmoor</source>
         <translation>Quillmoor</translation>
     </message>
+    <message>
+        <source>The dictionary &quot;%1&quot; is damaged and was not imported.</source>
+        <translation>The dictionary &quot;%1&quot; is damaged and was not imported.</translation>
+    </message>
+    <message>
+        <source>Its first line is not the number of its entries: the file is empty, or it is no word list.</source>
+        <translation>Its first line is not the number of its entries: the file is empty, or it is no word list.</translation>
+    </message>
+    <message>
+        <source>It holds %1 of the %2 entries it announces: the file was cut short.</source>
+        <translation>It holds %1 of the %2 entries it announces: the file was cut short.</translation>
+    </message>
+    <message>
+        <source>It holds no word the game can use.</source>
+        <translation>It holds no word the game can use.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed, and the words you found are kept. Once the file is whole again, choose the language once more.</source>
+        <translation>Nothing was changed, and the words you found are kept. Once the file is whole again, choose the language once more.</translation>
+    </message>
 </context>
 <context>
     <name>TQMForm</name>

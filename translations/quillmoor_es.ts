@@ -414,6 +414,26 @@
         <source>Quillmoor</source>
         <translation>Quillmoor</translation>
     </message>
+    <message>
+        <source>The dictionary &quot;%1&quot; is damaged and was not imported.</source>
+        <translation>El diccionario &quot;%1&quot; está dañado y no se importó.</translation>
+    </message>
+    <message>
+        <source>Its first line is not the number of its entries: the file is empty, or it is no word list.</source>
+        <translation>Su primera línea no es el número de sus entradas: el archivo está vacío o no es una lista de palabras.</translation>
+    </message>
+    <message>
+        <source>It holds %1 of the %2 entries it announces: the file was cut short.</source>
+        <translation>Contiene %1 de las %2 entradas que anuncia: el archivo quedó cortado.</translation>
+    </message>
+    <message>
+        <source>It holds no word the game can use.</source>
+        <translation>No contiene ninguna palabra que el juego pueda usar.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed, and the words you found are kept. Once the file is whole again, choose the language once more.</source>
+        <translation>No se cambió nada y se conservan las palabras que encontraste. Cuando el archivo vuelva a estar completo, elige de nuevo el idioma.</translation>
+    </message>
 </context>
 <context>
     <name>TQMForm</name>

@@ -414,6 +414,26 @@
         <source>Quillmoor</source>
         <translation>Quillmoor</translation>
     </message>
+    <message>
+        <source>The dictionary &quot;%1&quot; is damaged and was not imported.</source>
+        <translation>Le dictionnaire &quot;%1&quot; est endommagé et n'a pas été importé.</translation>
+    </message>
+    <message>
+        <source>Its first line is not the number of its entries: the file is empty, or it is no word list.</source>
+        <translation>Sa première ligne n'est pas le nombre de ses entrées : le fichier est vide, ou ce n'est pas une liste de mots.</translation>
+    </message>
+    <message>
+        <source>It holds %1 of the %2 entries it announces: the file was cut short.</source>
+        <translation>Il contient %1 des %2 entrées qu'il annonce : le fichier a été tronqué.</translation>
+    </message>
+    <message>
+        <source>It holds no word the game can use.</source>
+        <translation>Il ne contient aucun mot utilisable par le jeu.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed, and the words you found are kept. Once the file is whole again, choose the language once more.</source>
+        <translation>Rien n'a été modifié et les mots que vous avez trouvés sont conservés. Une fois le fichier de nouveau complet, choisissez à nouveau la langue.</translation>
+    </message>
 </context>
 <context>
     <name>TQMForm</name>

@@ -414,6 +414,26 @@
         <source>Quillmoor</source>
         <translation>Quillmoor</translation>
     </message>
+    <message>
+        <source>The dictionary &quot;%1&quot; is damaged and was not imported.</source>
+        <translation>Il dizionario &quot;%1&quot; è danneggiato e non è stato importato.</translation>
+    </message>
+    <message>
+        <source>Its first line is not the number of its entries: the file is empty, or it is no word list.</source>
+        <translation>La sua prima riga non è il numero delle sue voci: il file è vuoto, oppure non è un elenco di parole.</translation>
+    </message>
+    <message>
+        <source>It holds %1 of the %2 entries it announces: the file was cut short.</source>
+        <translation>Contiene %1 delle %2 voci che annuncia: il file è stato troncato.</translation>
+    </message>
+    <message>
+        <source>It holds no word the game can use.</source>
+        <translation>Non contiene alcuna parola utilizzabile dal gioco.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed, and the words you found are kept. Once the file is whole again, choose the language once more.</source>
+        <translation>Non è stato cambiato nulla e le parole che hai trovato sono conservate. Quando il file sarà di nuovo completo, scegli di nuovo la lingua.</translation>
+    </message>
 </context>
 <context>
     <name>TQMForm</name>

@@ -414,6 +414,26 @@
         <source>Quillmoor</source>
         <translation>Quillmoor</translation>
     </message>
+    <message>
+        <source>The dictionary &quot;%1&quot; is damaged and was not imported.</source>
+        <translation>Ordlistan &quot;%1&quot; är skadad och importerades inte.</translation>
+    </message>
+    <message>
+        <source>Its first line is not the number of its entries: the file is empty, or it is no word list.</source>
+        <translation>Dess första rad är inte antalet poster: filen är tom, eller så är den ingen ordlista.</translation>
+    </message>
+    <message>
+        <source>It holds %1 of the %2 entries it announces: the file was cut short.</source>
+        <translation>Den innehåller %1 av de %2 poster den anger: filen har kapats.</translation>
+    </message>
+    <message>
+        <source>It holds no word the game can use.</source>
+        <translation>Den innehåller inget ord som spelet kan använda.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed, and the words you found are kept. Once the file is whole again, choose the language once more.</source>
+        <translation>Ingenting ändrades, och orden du har hittat finns kvar. Välj språket igen när filen är hel igen.</translation>
+    </message>
 </context>
 <context>
     <name>TQMForm</name>

@@ -106,6 +106,66 @@ QByteArray ReadDictionaryFile(const QString &path)
 
 namespace {
 
+QString DamageText(DictionaryDamagedError::Fault fault, qint64 entries, qint64 announced)
+{
+    switch (fault) {
+    case DictionaryDamagedError::Fault::NoCountLine:
+        return QStringLiteral("its first line is not the number of its entries");
+    case DictionaryDamagedError::Fault::Truncated:
+        return QStringLiteral("it holds %1 of the %2 entries it announces").arg(entries).arg(announced);
+    case DictionaryDamagedError::Fault::NoWords:
+        break;
+    }
+    return QStringLiteral("it holds no word the games can use");
+}
+
+} // namespace
+
+DictionaryDamagedError::DictionaryDamagedError(const QString &path, Fault fault, qint64 entries, qint64 announced)
+    : DictionaryReadError(QStringLiteral("The dictionary \"%1\" is damaged: %2").arg(path, DamageText(fault, entries, announced))),
+      path_(path), fault_(fault), entries_(entries), announced_(announced)
+{
+}
+
+DictionaryShape ShapeOfDictionary(const QByteArray &fileData)
+{
+    DictionaryShape shape;
+    const char *data = fileData.constData();
+    const qsizetype size = fileData.size();
+    qsizetype at = fileData.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (at < size && (data[at] == ' ' || data[at] == '\t'))
+        ++at;
+    if (at < size && data[at] >= '0' && data[at] <= '9') {
+        shape.announced = 0;
+        // Digits beyond what any file could hold change nothing: it is short of them.
+        for (; at < size && data[at] >= '0' && data[at] <= '9'; ++at)
+            shape.announced = std::min<qint64>(shape.announced * 10 + (data[at] - '0'), qint64(1) << 40);
+    }
+    while (at < size && data[at] != '\n' && data[at] != '\r')
+        ++at;
+    // Lines end at CR, LF or CR LF, as the entries are read: each run of other bytes after
+    // the first line is a line that holds something.
+    bool inLine = false;
+    for (; at < size; ++at) {
+        const bool lineEnd = data[at] == '\n' || data[at] == '\r';
+        if (!lineEnd && !inLine)
+            ++shape.lines;
+        inLine = !lineEnd;
+    }
+    return shape;
+}
+
+void RequireWholeDictionary(const QString &path, const QByteArray &fileData)
+{
+    const DictionaryShape shape = ShapeOfDictionary(fileData);
+    if (shape.announced <= 0)
+        throw DictionaryDamagedError(path, DictionaryDamagedError::Fault::NoCountLine);
+    if (shape.lines * 2 < shape.announced)
+        throw DictionaryDamagedError(path, DictionaryDamagedError::Fault::Truncated, shape.lines, shape.announced);
+}
+
+namespace {
+
 // The entries of the lines in data[at, size), which starts at the beginning of a line.
 std::vector<DictionaryEntry> EntriesOfRange(const char *data, qsizetype at, qsizetype size, bool german, int languageNumber)
 {

@@ -17,6 +17,43 @@ private:
     QString message_;
 };
 
+// A word file that cannot be a whole Hunspell dictionary. Importing it would give the
+// language a handful of words (or none) for good, so it is refused before anything is
+// written; once the file is whole again the language is imported as usual.
+class DictionaryDamagedError : public DictionaryReadError {
+public:
+    enum class Fault {
+        NoCountLine, // the first line is not the number of entries (an empty or random file)
+        Truncated,   // far fewer entries than the first line announces
+        NoWords,     // no entry the games can use, so no word and no letter to take
+    };
+    DictionaryDamagedError(const QString &path, Fault fault, qint64 entries = 0, qint64 announced = 0);
+    QString Path() const { return path_; }
+    Fault WhatIsWrong() const { return fault_; }
+    qint64 Entries() const { return entries_; }
+    qint64 Announced() const { return announced_; }
+
+private:
+    QString path_;
+    Fault fault_;
+    qint64 entries_;
+    qint64 announced_;
+};
+
+// What a word file says of itself and what it holds: the number on its first line (after a
+// byte-order mark and blanks, whatever follows it; -1 when the line starts with no digit) and
+// the number of lines after the first that hold anything.
+struct DictionaryShape {
+    qint64 announced = -1;
+    qint64 lines = 0;
+};
+DictionaryShape ShapeOfDictionary(const QByteArray &fileData);
+
+// Throws DictionaryDamagedError for a file without its count line (Hunspell itself takes no
+// word from such a file) and for one holding fewer than half the entries it announces (cut
+// short: the count line of a whole dictionary is close to its number of lines).
+void RequireWholeDictionary(const QString &path, const QByteArray &fileData);
+
 struct DictionaryEntry {
     QString word;
     // The line held "!", Hunspell's mark for a word it forbids.

@@ -38,28 +38,28 @@ struct PreparedWord {
     bool question;   // holds "?": never stored
     bool nonAscii;   // may add letters to the alphabet
     bool heptagram;  // HasSevenLetters
-    bool five;       // exactly five characters
+    bool quintle;    // a word for the five-letter table (IsGuesslyWord), unless banned
 };
 using PreparedEntry = std::vector<PreparedWord>;
 
-PreparedWord Prepare(QString word)
+PreparedWord Prepare(QString word, bool german)
 {
     PreparedWord prepared {std::move(word), 0, false, false, false, false};
     prepared.hash = qHash(prepared.word);
     prepared.question = prepared.word.contains(QLatin1Char('?'));
     prepared.nonAscii = HoldsNonAscii(prepared.word);
     prepared.heptagram = HasSevenLetters(prepared.word);
-    prepared.five = UTF8Len(prepared.word) == 5;
+    prepared.quintle = IsGuesslyWord(prepared.word, german);
     return prepared;
 }
 
-void PrepareEntry(const DictionaryEntry &entry, unsigned char accepted, PreparedEntry &words)
+void PrepareEntry(const DictionaryEntry &entry, unsigned char accepted, bool german, PreparedEntry &words)
 {
     words.clear();
-    words.push_back(Prepare(entry.word));
+    words.push_back(Prepare(entry.word, german));
     for (std::size_t form = 0; form < ImportForms::Suffixes.size(); ++form)
         if (accepted & (1u << form))
-            words.push_back(Prepare(entry.word + QLatin1String(ImportForms::Suffixes[form])));
+            words.push_back(Prepare(entry.word + QLatin1String(ImportForms::Suffixes[form]), german));
 }
 
 // The rows of the words as they come, in file order. Each word is stored once; a word that
@@ -86,7 +86,7 @@ public:
         const auto [found, added] = stored_.try_emplace(StoredKey {item.word, item.hash}, banned);
         if (added) {
             db_.Execute(wordInsert_, {item.word, banned ? banned_ : item.heptagram ? heptagram_ : ordinary_});
-            if (!banned && item.five) {
+            if (!banned && item.quintle) {
                 db_.Execute(quintleInsert_, {item.word});
                 ++quintleRows_;
             }
@@ -96,7 +96,7 @@ public:
             return;
         found->second = true;
         db_.Execute(wordInsert_, {item.word, banned_});
-        if (item.five) {
+        if (item.quintle) {
             db_.Execute(quintleDelete_, {item.word});
             --quintleRows_;
         }
@@ -144,6 +144,33 @@ private:
 
 } // namespace
 
+bool IsAlphabetLetter(char32_t c)
+{
+    if (c < 0x80)
+        return c >= U'a' && c <= U'z';
+    // A lower-case letter: the modifier letters of abbreviations and ordinals ("xiiᵉ") are
+    // letters too, but of no case, and no player can type them.
+    if (QChar::category(c) != QChar::Letter_Lowercase)
+        return false;
+    return static_cast<unsigned char>(CodePage::CharToOem(QString::fromUcs4(&c, 1)).at(0)) <= 0xE1;
+}
+
+bool IsGuesslyWord(const QString &word, bool german)
+{
+    const QList<uint> letters = word.toUcs4();
+    if (letters.size() != 5)
+        return false;
+    for (qsizetype i = 0; i < letters.size(); ++i) {
+        char32_t c = letters[i];
+        // A German noun's capital is typed as its letter; the board matches it so.
+        if (german && i == 0 && QChar::category(c) == QChar::Letter_Uppercase)
+            c = QChar::toLower(c);
+        if (!IsAlphabetLetter(c))
+            return false;
+    }
+    return true;
+}
+
 QString AlphabetOf(const QStringList &sortedWords)
 {
     QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
@@ -158,9 +185,8 @@ QString AlphabetOf(const QStringList &sortedWords)
                 continue;
             examined.insert(c);
             const QString lower = QString::fromUcs4(&c, 1).toLower();
-            if (alphabet.contains(lower) || lower.at(0).unicode() < 'A')
-                continue;
-            if (static_cast<unsigned char>(CodePage::CharToOem(lower).at(0)) > 0xE1)
+            const QList<uint> lowerPoints = lower.toUcs4();
+            if (alphabet.contains(lower) || lowerPoints.size() != 1 || !IsAlphabetLetter(lowerPoints.front()))
                 continue;
             alphabet += lower;
         }
@@ -206,9 +232,10 @@ QString ImportDictionary(Database &db, const ImportSpeller &speller, const QStri
         return seconds;
     };
 
-    // The file is read before anything is written: a file that cannot be read leaves the
-    // database as it was.
+    // The file is read, and looked at, before anything is written: a file that cannot be
+    // read, or that is damaged, leaves the database as it was.
     const QByteArray data = ReadDictionaryFile(dictionaryPath);
+    RequireWholeDictionary(dictionaryPath, data);
     // Declared before the fan-out, so that whatever ends the import, the workers are gone
     // before the entries they read and the words they prepare.
     std::vector<DictionaryEntry> entries;
@@ -216,11 +243,14 @@ QString ImportDictionary(Database &db, const ImportSpeller &speller, const QStri
     const int threads = options.threads > 0 ? options.threads : SpellerThreadsFor(data.size());
     SpellerFanOut fanOut(speller, threads, options.threads <= 0);
     entries = DictionaryEntries(data, german, languageNumber, threads);
+    // Not one word to play with, nor any letter to take an alphabet from.
+    if (entries.empty())
+        throw DictionaryDamagedError(dictionaryPath, DictionaryDamagedError::Fault::NoWords);
     prepared.resize(entries.size());
     const std::vector<unsigned char> &accepted = fanOut.Accepted();
     fanOut.Start(entries, german, [&](std::size_t first, std::size_t last) {
         for (std::size_t i = first; i < last; ++i)
-            PrepareEntry(entries[i], accepted[i], prepared[i]);
+            PrepareEntry(entries[i], accepted[i], german, prepared[i]);
     });
     result.readSeconds = lap();
 
@@ -230,6 +260,10 @@ QString ImportDictionary(Database &db, const ImportSpeller &speller, const QStri
     db.Execute(QStringLiteral("SAVEPOINT dictionary_import;"));
     QString alphabet;
     try {
+        // Whatever the import finds of the language's tables (one of the two dropped by hand,
+        // say) is replaced whole.
+        db.Execute(QStringLiteral("Drop Table if Exists ") + wordsTable + QStringLiteral(";"));
+        db.Execute(QStringLiteral("Drop Table if Exists ") + quintlesTable + QStringLiteral(";"));
         db.Execute(QStringLiteral("CREATE TABLE ") + wordsTable + QStringLiteral(" (Wd,Pan, PRIMARY KEY (Wd));"));
         db.Execute(QStringLiteral("CREATE TABLE ") + quintlesTable + QStringLiteral(" (Wd, PRIMARY KEY (Wd));"));
         // The rows are written while the workers are still spelling the blocks after them.

@@ -43,12 +43,14 @@ struct ImportStats {
 // "en", "e", "r", "er"; for all languages "es" after a final "s", else "s"); "de_Words" as
 // wordsTable turns on the German rules, languageNumber 0 the English ones (IsUnwanted).
 //
-// All or nothing: the tables are created and filled in one transaction that is committed at
-// the end, so a failure leaves neither table behind (and the language is imported again the
-// next time it is chosen) while work the caller had not yet committed stays as it was.
-// Throws DictionaryReadError when the file cannot be read (before anything is written) and
-// DatabaseError when the database refuses. The speller calls run on worker threads with
-// their own handles; the database is used from the calling thread only.
+// All or nothing: the tables are dropped when they are there, created and filled in one
+// transaction that is committed at the end, so a failure leaves the tables as they were (and a
+// language without them is imported again the next time it is chosen) while work the caller
+// had not yet committed stays as it was. Throws DictionaryReadError when the file cannot be
+// read, DictionaryDamagedError when it is damaged (RequireWholeDictionary, or no usable word),
+// both before anything is written, and DatabaseError when the database refuses. The speller
+// calls run on worker threads with their own handles; the database is used from the calling
+// thread only.
 QString ImportDictionary(Database &db, const THunspell &speller, const QString &dictionaryPath,
                          const QString &wordsTable, const QString &quintlesTable, int languageNumber,
                          const ImportOptions &options = {}, ImportStats *stats = nullptr);
@@ -59,9 +61,19 @@ QString ImportDictionary(Database &db, const ImportSpeller &speller, const QStri
 
 // The alphabet of a sorted word list: "abcdefghijklmnopqrstuvwxyz" followed by the further
 // lower-case letters of its words that hold a letter outside ASCII, in the order the list
-// first shows them. A letter whose OEM 850 byte (through ANSI 1252) is above $E1 is left out,
-// so ß ($E1) is in and the micro sign ($E6) is not.
+// first shows them (IsAlphabetLetter of each character's lower case).
 QString AlphabetOf(const QStringList &sortedWords);
+
+// A letter an alphabet takes: a to z, or a lower-case letter beyond ASCII whose OEM 850 byte
+// (through ANSI 1252) is at most $E1, so ß ($E1) is one and the micro sign ($E6) is not; a
+// letter without case (the superscript letters of "xiiᵉ") is none.
+bool IsAlphabetLetter(char32_t c);
+
+// Whether a word goes into the five-letter table: five letters the player can type and the
+// board can match, each a letter of the alphabet in lower case; a German noun's capital
+// first letter counts as its letter. Mixed case ("eBays"), capitals ("ASCII"), a colon
+// ("abc:n") or a superscript letter keep a word out.
+bool IsGuesslyWord(const QString &word, bool german);
 
 // Stores the alphabet row (kind "2") of the sorted word list in wordsTable, without
 // committing, and returns the alphabet. It replaces a word row spelled the same.

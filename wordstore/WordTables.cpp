@@ -9,6 +9,19 @@
 
 #include <algorithm>
 
+namespace {
+
+void DropEveryWordTable(Database &db)
+{
+    for (const char *code : WordTables::LanguageCodes) {
+        const QString language = QString::fromLatin1(code);
+        db.Execute(QStringLiteral("Drop Table if Exists ") + WordTables::WordsTableOf(language) + QStringLiteral(";"));
+        db.Execute(QStringLiteral("Drop Table if Exists ") + WordTables::QuintlesTableOf(language) + QStringLiteral(";"));
+    }
+}
+
+} // namespace
+
 void CheckDatabaseVersion(Database &db, const QString &versionText)
 {
     const RollbackOnFailure guard(db);
@@ -26,11 +39,24 @@ void CheckDatabaseVersion(Database &db, const QString &versionText)
         return;
 
     db.Execute(QStringLiteral("Replace into Version (ID,VER) Values (0,?);"), {versionText});
-    for (const char *code : WordTables::LanguageCodes) {
-        const QString language = QString::fromLatin1(code);
-        db.Execute(QStringLiteral("Drop Table if Exists ") + WordTables::WordsTableOf(language) + QStringLiteral(";"));
-        db.Execute(QStringLiteral("Drop Table if Exists ") + WordTables::QuintlesTableOf(language) + QStringLiteral(";"));
+    DropEveryWordTable(db);
+    db.Commit();
+}
+
+void CheckWordRules(Database &db)
+{
+    QString stored;
+    if (TableExists(db, QStringLiteral("Version"))) {
+        QSqlQuery &query = db.Open(QStringLiteral("Select Ver from Version where ID=1"));
+        stored = query.next() ? query.value(0).toString() : QString();
+        db.Close();
+    } else {
+        db.Execute(QStringLiteral("CREATE TABLE Version (ID INT PRIMARY KEY,Ver);"));
     }
+    if (stored == WordRulesText)
+        return;
+    db.Execute(QStringLiteral("Replace into Version (ID,Ver) Values (1,?);"), {WordRulesText});
+    DropEveryWordTable(db);
     db.Commit();
 }
 
@@ -75,4 +101,18 @@ bool HasSevenLetters(const QString &word)
         seen[count++] = c;
     }
     return count == 7;
+}
+
+QString HeptagramCapitals(const QString &word)
+{
+    QString capitals;
+    capitals.reserve(word.size());
+    for (char32_t c : word.toUcs4()) {
+        const QString letter = QString::fromUcs4(&c, 1);
+        const QString upper = letter.toUpper();
+        capitals += UTF8Len(upper) == 1 ? upper : letter;
+    }
+    if (HasSevenLetters(word) && !HasSevenLetters(capitals))
+        return word;
+    return capitals;
 }

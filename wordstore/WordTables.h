@@ -32,6 +32,15 @@ inline QString QuintlesTableOf(const QString &code) { return code + QStringLiter
 // committed together. With the same version nothing runs after the version is read.
 void CheckDatabaseVersion(Database &db, const QString &versionText);
 
+// The rules that decide which words the word tables take (the five-letter words a player can
+// type and the board can solve, the alphabet's letters) are kept with the tables, in row 1 of
+// "Version" beside the program's version in row 0. Tables built by other rules are dropped,
+// as for a new version, so that each language is imported again when next chosen; the score
+// tables stay. With the same rules nothing runs after the row is read. An earlier program,
+// which reads row 0 alone, is not troubled by the row.
+inline const QString WordRulesText = QStringLiteral("2");
+void CheckWordRules(Database &db);
+
 // True when the database holds a table of exactly this name.
 bool TableExists(Database &db, const QString &tableName);
 
@@ -49,3 +58,10 @@ int UTF8Len(const QString &text);
 // True when the word has at least seven characters and exactly seven distinct ones; upper
 // and lower case of a letter count as two.
 bool HasSevenLetters(const QString &word);
+
+// The capitals a Heptagram is shown and stored in. Each letter becomes its capital only when
+// that is one character, so ß (whose capitals are "SS") stays ß and the word keeps its length,
+// its score and the score of the set. A word whose capitals would run two of its seven letters
+// together (a German set holding a letter in both cases: "Abfahrt") stays as it is, so that
+// it stays a Heptagram.
+QString HeptagramCapitals(const QString &word);

@@ -168,8 +168,11 @@ bool TSpellForm::ReadLanguageWords(QString &letterSet, const QString &dictionary
             QMessageBox::warning(this, windowTitle(), DamagedDictionaryText(damaged));
             return false;
         }
-        state_.FoundWords.Clear();
-        letterSet.clear();
+        // A game in progress outlives new word tables (an update of the word rules imports
+        // them again): its letters and found words stay while the letters are a set of the
+        // language, as checked below. A language's first import starts with a new set.
+        if (state_.FoundWords.IsEmpty())
+            letterSet.clear();
     }
 
     state_.AlphabetText = db.Scalar(QStringLiteral("Select Wd from ") + state_.WordsTable +

@@ -115,9 +115,9 @@ void TestLanguageChange::firstStartImportsEnglishAndDrawsANewSet()
 
 void TestLanguageChange::storedLettersStayWhenTheTableExists()
 {
-    WriteOptions("[Options]\nLetters=tunogrw\n[Game]\n1=trout\n");
+    WriteOptions("[Options]\nLetters=tunogrw\n");
     {
-        // The table is missing: the found words go, and a new set is drawn.
+        // The table is missing and no game is in progress: a new set is drawn.
         auto form = MakeForm();
         Show(*form);
         QVERIFY(form->Letters() != QStringLiteral("tunogrw"));
@@ -312,7 +312,7 @@ void TestLanguageChange::damagedDictionaryChangesNothing()
     QVERIFY(ReadOptions().contains("[Game]\n1=trout\n"));
     if (language != 0)
         return;
-    // The file whole again: the language is imported as on its first use.
+    // The file whole again: the language is imported, and the game in progress goes on.
     QVERIFY(dic.open(QIODevice::WriteOnly));
     dic.write(content);
     dic.close();
@@ -320,7 +320,9 @@ void TestLanguageChange::damagedDictionaryChangesNothing()
     auto form = MakeForm({dir.path()});
     Show(*form);
     QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'|')));
-    QVERIFY(form->State().AnswerWords.Count() >= 25);
+    QCOMPARE(form->Letters(), QStringLiteral("tunogrw"));
+    QCOMPARE(form->State().FoundWords.Items(), QStringList {QStringLiteral("trout")});
+    QVERIFY(form->State().AnswerWords.Contains(QStringLiteral("trout")));
     QVERIFY(form->State().Db->Scalar(QStringLiteral("SELECT count(*) FROM en_Quintles")).toInt() > 1000);
 }
 
@@ -358,9 +360,9 @@ void TestLanguageChange::oneTableDroppedImportsBoth()
 void TestLanguageChange::tablesOfEarlierRulesAreImportedAgain()
 {
     // A database as the earlier rules left it: this version's text, five-letter words the
-    // board cannot solve, a letter of no case in the alphabet, and the player's history.
-    TestSupport::FreshDataHome();
-    QDir().mkpath(QFileInfo(DatabasePath()).path());
+    // board cannot solve, a letter of no case in the alphabet, and the player's history; and
+    // the player's game in progress on it.
+    WriteOptions("[Options]\nPlayer=Bob\nLetters=tunogrw\n[Game]\n1=trout\n");
     {
         Database db(DatabasePath());
         db.Execute(QStringLiteral("CREATE TABLE Version (ID INT PRIMARY KEY,Ver)"));
@@ -383,6 +385,10 @@ void TestLanguageChange::tablesOfEarlierRulesAreImportedAgain()
         QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'|')));
         QCOMPARE(form->State().AlphabetText, QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
         QCOMPARE(form->State().AlphabetLetters.Count(), 26);
+        // The game goes on over the new tables.
+        QCOMPARE(form->Letters(), QStringLiteral("tunogrw"));
+        QCOMPARE(form->State().FoundWords.Items(), QStringList {QStringLiteral("trout")});
+        QVERIFY(form->State().AnswerWords.Contains(QStringLiteral("trout")));
         form->FormDestroy();
     }
     Database db(DatabasePath());

@@ -45,6 +45,7 @@ void CheckDatabaseVersion(Database &db, const QString &versionText)
 
 void CheckWordRules(Database &db)
 {
+    const RollbackOnFailure guard(db);
     QString stored;
     if (TableExists(db, QStringLiteral("Version"))) {
         QSqlQuery &query = db.Open(QStringLiteral("Select Ver from Version where ID=1"));

@@ -1,8 +1,10 @@
 #include "app/Program.h"
 #include "platform/ErrorReportingApplication.h"
+#include "platform/HeapPages.h"
 
 int main(int argc, char **argv)
 {
+    HeapPages::SetUp();
     ErrorReportingApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Quillmoor"));
     app.setQuitOnLastWindowClosed(true);

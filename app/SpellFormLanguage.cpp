@@ -10,6 +10,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/CodePage.h"
 #include "platform/CodePoints.h"
+#include "platform/HeapPages.h"
 #include "wordstore/DictionaryFiles.h"
 #include "wordstore/DictionaryImport.h"
 #include "wordstore/WordTables.h"
@@ -116,6 +117,10 @@ void TSpellForm::LanguageChange(const QString &letters)
     if (!sameSpeller) {
         EndPrefetch();
         SpellerDictionary.clear();
+        state_.SpellChecker.reset();
+        // The old dictionary and what the search ahead used are freed: their pages go back
+        // before the next dictionary is read, so a tour of the languages does not pile up.
+        HeapPages::GiveBack();
         state_.SpellChecker = std::make_unique<THunspell>(true);
     }
     state_.AnswerWords.Clear();

@@ -1,10 +1,12 @@
 #include "app/Program.h"
 #include "platform/AppPaths.h"
 #include "platform/ErrorReportingApplication.h"
+#include "platform/HeapPages.h"
 #include "platform/SingleInstance.h"
 
 int main(int argc, char **argv)
 {
+    HeapPages::SetUp();
     ErrorReportingApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Quillmoor"));
     app.setQuitOnLastWindowClosed(true);

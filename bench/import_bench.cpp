@@ -8,6 +8,7 @@
 // a language gave the same tables, as they must whatever the threads and the load.
 
 #include "platform/Database.h"
+#include "platform/HeapPages.h"
 #include "wordstore/DictionaryFiles.h"
 #include "wordstore/DictionaryImport.h"
 #include "wordstore/Hunspell.h"
@@ -159,6 +160,8 @@ QByteArray TablesChecksum(Database &db, const QString &wordsTable, const QString
 
 int main(int argc, char *argv[])
 {
+    // The heap as the program sets it up (app/main.cpp).
+    HeapPages::SetUp();
     QCoreApplication app(argc, argv);
     // import_bench [runs]: best of this many runs (5 when not given; at most 3 for a language
     // whose import takes seconds).

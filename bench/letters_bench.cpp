@@ -17,6 +17,7 @@
 #include "game/LettersAhead.h"
 #include "game/LettrixLetters.h"
 #include "platform/Database.h"
+#include "platform/HeapPages.h"
 #include "platform/RandomSource.h"
 #include "platform/WordList.h"
 #include "wordstore/DictionaryFiles.h"
@@ -69,6 +70,8 @@ Spread SpreadOf(std::vector<double> values)
 
 int main(int argc, char **argv)
 {
+    // The heap as the program sets it up (app/main.cpp).
+    HeapPages::SetUp();
     QCoreApplication app(argc, argv);
     const QStringList only = app.arguments().mid(1);
     QTemporaryDir dir;

@@ -6,7 +6,7 @@
 #include <QLoggingCategory>
 
 #include <exception>
-#include <memory>
+#include <stdexcept>
 
 Q_LOGGING_CATEGORY(lcPrefetch, "quillmoor.prefetch")
 
@@ -31,11 +31,14 @@ bool LetterPrefetch::AskAlone(SpellGate &gate, const std::function<bool()> &ask,
 LetterPrefetch::LetterPrefetch(Source source, Database &db, THunspell &speller, std::uint32_t seed, int ahead)
     : LetterPrefetch(
           std::move(source), db, speller,
+          // The worker asks the speller's own handle: each of its calls is a step of the gate,
+          // and every other check of the speller waits at the guard for the step to end, so the
+          // handle never has two callers. A second handle would hold a second copy of the
+          // dictionary (8 to 17 MB) for a worker that sleeps most of the time.
           [&speller]() -> SpellCall {
-              std::shared_ptr<HunspellHandle> handle = speller.OpenHandle();
-              if (!handle)
+              if (!speller.Ready())
                   return {};
-              return [handle](const QString &word) { return handle->Spell(word.toUtf8().constData()); };
+              return [&speller](const QString &word) { return speller.SpellUnguarded(word.toUtf8().constData()); };
           },
           [&speller](const QString &word) { return speller.Spell(word); }, SpellDoubt::SystemProcessClock, seed, ahead)
 {

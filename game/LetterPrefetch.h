@@ -1,7 +1,9 @@
 #pragma once
 // New Game without the wait: the next Lettrix letter sets of a language are drawn ahead, on a
-// worker thread with a speller handle and a database connection of its own, while the
-// current game is played. The sets are those of the letter search (LettrixLetters) on the
+// worker thread with a database connection of its own, while the current game is played. The
+// worker spells with the speller's one handle, one call per step of a SpellGate: the game's
+// own checks wait at the speller's guard for the step under way, so the handle never answers
+// two threads at once and no second copy of the dictionary is loaded for the worker. The sets are those of the letter search (LettrixLetters) on the
 // prefetch's own random generator, in the order it would draw them: the worker runs the very
 // same search, one set after the other.
 //
@@ -63,9 +65,9 @@ public:
     using SpellCall = std::function<bool(const QString &word)>;
 
     // db is the taking thread's connection, used on that thread only.
-    // The program's case: the worker opens a handle on the speller's dictionary, and the
+    // The program's case: the worker asks the speller's handle in its steps, and the
     // speller's own checks go through the guard until the prefetch ends. The speller must
-    // outlive the prefetch.
+    // outlive the prefetch and keep its dictionary while it lives.
     LetterPrefetch(Source source, Database &db, THunspell &speller, std::uint32_t seed, int ahead = 2);
     // The general case, for tests: openWorker runs on the worker and gives its speller (empty
     // when none can be had); askAlone answers surely for the taking thread; clock is the

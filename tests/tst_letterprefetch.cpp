@@ -12,6 +12,7 @@
 #include "wordstore/SpellDoubt.h"
 
 #include <QFile>
+#include <QLibrary>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -113,6 +114,14 @@ struct Fixture {
     }
 };
 
+// What the stand-in Hunspell library (tests/fixtures/PartialSpeller.cpp) counts.
+int PartialCount(const char *name)
+{
+    QLibrary library(QStringLiteral(QUILLMOOR_PARTIAL_HUNSPELL));
+    const auto count = reinterpret_cast<int (*)()>(library.resolve(name));
+    return count ? count() : -1;
+}
+
 void CompareSets(const PreparedLetters &taken, const PreparedLetters &searched)
 {
     QCOMPARE(taken.found, searched.found);
@@ -134,6 +143,7 @@ private slots:
     void guardAsksAgainWhatTheClockMakesDoubtful_data();
     void guardAsksAgainWhatTheClockMakesDoubtful();
     void listOfTheSameLettersIsNotBuiltAgain();
+    void searchAheadLoadsNoSecondDictionary();
 };
 
 void TestLetterPrefetch::setsEqualTheSearchOnTheSameSeed_data()
@@ -291,6 +301,34 @@ void TestLetterPrefetch::listOfTheSameLettersIsNotBuiltAgain()
     const int afterAll = asked;
     prefetch.ListFor(QStringLiteral("cabdefg"), answers, heptagrams);
     QCOMPARE(asked, afterAll);
+}
+
+// The worker spells with the speller's own handle, so no second copy of the dictionary is
+// loaded for it, and the game's own checks still answer while it lives.
+void TestLetterPrefetch::searchAheadLoadsNoSecondDictionary()
+{
+    Fixture f;
+    WriteSpeller(f.dir, f.words.known, f.speller);
+    THunspell speller(false, QStringLiteral(QUILLMOOR_PARTIAL_HUNSPELL));
+    QVERIFY(speller.SetDictionary(f.dir.filePath(QStringLiteral("fixture.dic"))));
+    const int handles = PartialCount("partial_live_handles");
+    const int calls = PartialCount("partial_spell_calls");
+    QVERIFY(handles >= 1);
+    {
+        LetterPrefetch prefetch(f.Source(), f.db, speller, 3, 1);
+        const PreparedLetters set = prefetch.Take();
+        // The set is the worker's, asked of the library through the one handle.
+        QVERIFY(prefetch.WorkerSearches() >= 1);
+        QCOMPARE(prefetch.SearchedAgain(), 0);
+        QVERIFY(PartialCount("partial_spell_calls") > calls);
+        QCOMPARE(PartialCount("partial_live_handles"), handles);
+        // The stand-in takes "yes" alone: no set of these words has enough answers.
+        QVERIFY(!set.found);
+        QVERIFY(speller.Spell(QStringLiteral("yes")));
+        QVERIFY(!speller.Spell(QStringLiteral("abcdefg")));
+        QCOMPARE(PartialCount("partial_live_handles"), handles);
+    }
+    QCOMPARE(PartialCount("partial_live_handles"), handles);
 }
 
 QTEST_GUILESS_MAIN(TestLetterPrefetch)

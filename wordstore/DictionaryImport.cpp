@@ -2,6 +2,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Database.h"
+#include "platform/HeapPages.h"
 #include "platform/WordList.h"
 #include "wordstore/SpellerFanOut.h"
 #include "wordstore/WordTables.h"
@@ -218,6 +219,9 @@ QString ImportDictionary(Database &db, const ImportSpeller &speller, const QStri
                          const QString &wordsTable, const QString &quintlesTable, int languageNumber,
                          const ImportOptions &options, ImportStats *stats)
 {
+    // Declared first, so it runs last: the workers' spellers and every buffer of the import
+    // are freed by then, and their pages go back to the system.
+    const HeapPages::GiveBackAtEnd giveBack;
     RequireTableName(wordsTable);
     RequireTableName(quintlesTable);
     ImportStats local;

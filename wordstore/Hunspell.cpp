@@ -211,12 +211,19 @@ bool THunspell::Spell(const QString &word) const
 
 bool THunspell::SpellUtf8(const char *word) const
 {
-    // Without an open dictionary the library is never called: an empty handle would crash it.
     if (!speller_ || !library_ || !library_->spell)
         return false;
     if (guard_)
-        return guard_([this, word] { return library_->Spell(speller_, word); });
-    return library_->Spell(speller_, word);
+        return guard_([this, word] { return SpellUnguarded(word); });
+    return SpellUnguarded(word);
+}
+
+bool THunspell::SpellUnguarded(const char *utf8Word) const
+{
+    // Without an open dictionary the library is never called: an empty handle would crash it.
+    if (!speller_ || !library_ || !library_->spell)
+        return false;
+    return library_->Spell(speller_, utf8Word);
 }
 
 std::unique_ptr<HunspellHandle> THunspell::OpenHandle() const

@@ -49,6 +49,10 @@ public:
     // wait for it to stand still and ask again what the process clock makes doubtful.
     using Guard = std::function<bool(const std::function<bool()> &ask)>;
     void SetGuard(Guard guard) { guard_ = std::move(guard); }
+    // The answer without the guard, for the one other thread that the guard keeps apart from
+    // every guarded check (the letter search ahead, whose calls run in SpellGate steps): the
+    // handle is then never asked by two threads at once. Any other caller uses Spell.
+    bool SpellUnguarded(const char *utf8Word) const;
 
     bool Ready() const { return speller_ != nullptr; }
     QString LastError() const { return lastError_; }

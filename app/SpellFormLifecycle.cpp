@@ -220,6 +220,9 @@ int TSpellForm::LettrixElapsed() const
 
 void TSpellForm::FormDestroy()
 {
+    // A change that no commit covered is undone first, so that the saves below, each a short
+    // transaction of its own, cannot carry it into the file.
+    ReportFailure([this] { state_.Db->Rollback(); });
     // The last write of the run is told, even after a failure told before. The clock's time
     // is taken before the score's save stops it.
     SettingsWriteFailed = false;

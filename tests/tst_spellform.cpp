@@ -195,6 +195,9 @@ void TestSpellForm::exitRollsBackWhatNoCommitCovered()
         db.Execute(QStringLiteral("INSERT INTO Probe VALUES (?)"), {1});
         db.Commit();
         db.Execute(QStringLiteral("INSERT INTO Probe VALUES (?)"), {2});
+        // The exit's own saves commit (the letter sets kept for the next visit among them):
+        // wait until there are sets to keep, so that they do.
+        QTRY_COMPARE_WITH_TIMEOUT(form->SetsReadyAhead(), TSpellForm::KeptSetsAhead, 120000);
         form->FormDestroy();
     }
     Database reader(dbFile);

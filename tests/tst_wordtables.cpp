@@ -42,6 +42,26 @@ int PartialSpellCalls()
     return reinterpret_cast<int (*)()>(library.resolve("partial_spell_calls"))();
 }
 
+// A database with every word table, a row in each history table, and the Version rows given
+// as "ID:text" (no Version table when none are given).
+void WriteTablesAndHistory(const QString &file, const QStringList &versionRows)
+{
+    Database db(file);
+    for (const QString &table : WordTableNames())
+        db.Execute(QStringLiteral("CREATE TABLE ") + table + QStringLiteral(" (Wd)"));
+    db.Execute(QStringLiteral("CREATE TABLE History (Score)"));
+    db.Execute(QStringLiteral("INSERT INTO History VALUES (42)"));
+    db.Execute(QStringLiteral("CREATE TABLE QuintleHistory (Score)"));
+    db.Execute(QStringLiteral("INSERT INTO QuintleHistory VALUES (7)"));
+    if (!versionRows.isEmpty()) {
+        db.Execute(QStringLiteral("CREATE TABLE Version (ID INT PRIMARY KEY,Ver)"));
+        for (const QString &row : versionRows)
+            db.Execute(QStringLiteral("INSERT INTO Version VALUES (?,?)"),
+                       {row.section(QLatin1Char(':'), 0, 0).toInt(), row.section(QLatin1Char(':'), 1)});
+    }
+    db.Commit();
+}
+
 } // namespace
 
 class TestWordTables : public QObject {
@@ -82,21 +102,7 @@ void TestWordTables::versionCheck()
 
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("Quillmoor.db"));
-    {
-        Database db(file);
-        for (const QString &table : WordTableNames())
-            db.Execute(QStringLiteral("CREATE TABLE ") + table + QStringLiteral(" (Wd)"));
-        db.Execute(QStringLiteral("CREATE TABLE History (Score)"));
-        db.Execute(QStringLiteral("INSERT INTO History VALUES (42)"));
-        db.Execute(QStringLiteral("CREATE TABLE QuintleHistory (Score)"));
-        db.Execute(QStringLiteral("INSERT INTO QuintleHistory VALUES (7)"));
-        if (setup != QStringLiteral("none")) {
-            db.Execute(QStringLiteral("CREATE TABLE Version (ID INT PRIMARY KEY,Ver)"));
-            db.Execute(QStringLiteral("INSERT INTO Version VALUES (?,?)"),
-                       {setup.section(QLatin1Char(':'), 0, 0).toInt(), setup.section(QLatin1Char(':'), 1)});
-        }
-        db.Commit();
-    }
+    WriteTablesAndHistory(file, setup == QStringLiteral("none") ? QStringList() : QStringList {setup});
 
     QStringList seen;
     {
@@ -148,22 +154,7 @@ void TestWordTables::wordRulesCheck()
     QFETCH(bool, dropped);
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("Quillmoor.db"));
-    {
-        Database db(file);
-        for (const QString &table : WordTableNames())
-            db.Execute(QStringLiteral("CREATE TABLE ") + table + QStringLiteral(" (Wd)"));
-        db.Execute(QStringLiteral("CREATE TABLE History (Score)"));
-        db.Execute(QStringLiteral("INSERT INTO History VALUES (42)"));
-        db.Execute(QStringLiteral("CREATE TABLE QuintleHistory (Score)"));
-        db.Execute(QStringLiteral("INSERT INTO QuintleHistory VALUES (7)"));
-        if (versionRows != QStringList {"none"}) {
-            db.Execute(QStringLiteral("CREATE TABLE Version (ID INT PRIMARY KEY,Ver)"));
-            for (const QString &row : versionRows)
-                db.Execute(QStringLiteral("INSERT INTO Version VALUES (?,?)"),
-                           {row.section(QLatin1Char(':'), 0, 0).toInt(), row.section(QLatin1Char(':'), 1)});
-        }
-        db.Commit();
-    }
+    WriteTablesAndHistory(file, versionRows == QStringList {"none"} ? QStringList() : versionRows);
     QStringList seen;
     {
         Database db(file);

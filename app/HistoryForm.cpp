@@ -38,12 +38,7 @@ bool IsUsablePlace(const TRect &r)
 {
     if (r.right - r.left <= 0 || r.bottom - r.top <= 0)
         return false;
-    const QRect frame(r.left, r.top, r.right - r.left, r.bottom - r.top);
-    const auto screens = QGuiApplication::screens();
-    if (screens.isEmpty())
-        return true;
-    return std::any_of(screens.begin(), screens.end(),
-                       [&](const QScreen *s) { return s->availableGeometry().intersects(frame); });
+    return MyUtils::IsOnSomeScreen(r);
 }
 
 QFrame *BottomOf(QWidget *page, TColor color, QLabel *label, TPanelButton *button)

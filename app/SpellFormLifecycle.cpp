@@ -24,24 +24,6 @@
 
 #include <functional>
 
-namespace {
-
-// A stored window rectangle that lies entirely off every screen (a monitor that is gone, a
-// hand-edited file) would leave the window out of reach; such a window goes to the default
-// place instead.
-bool IsOnSomeScreen(const QRect &frame)
-{
-    const auto screens = QGuiApplication::screens();
-    if (screens.isEmpty())
-        return true;
-    for (const QScreen *screen : screens)
-        if (screen->availableGeometry().intersects(frame))
-            return true;
-    return false;
-}
-
-} // namespace
-
 TSpellForm::TSpellForm(QWidget *parent) : QMainWindow(parent)
 {
     BuildLayout();
@@ -138,7 +120,8 @@ void TSpellForm::ReadSettings()
 void TSpellForm::FormShow()
 {
     MyUtils::SetFormBounds(MyUtils::FitToScreen(state_.MainScreen, *this), *this);
-    if (!IsOnSomeScreen(frameGeometry()))
+    // A window off every screen goes to the default place instead.
+    if (!MyUtils::IsOnSomeScreen(MyUtils::GetFormBounds(*this)))
         MyUtils::SetFormBounds(StoredSettings::DefaultMainScreen, *this);
     {
         const QSignalBlocker quiet(Tab);

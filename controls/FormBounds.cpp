@@ -41,18 +41,19 @@ void FitSpan(qint64 &start, qint64 &length, qint64 areaStart, qint64 areaLength,
         start = areaStart;
 }
 
-// Whether the bounds share a pixel with the available area of a screen (none: the caller's).
-bool OnSomeScreen(const TRect &rect)
+} // namespace
+
+bool IsOnSomeScreen(const TRect &rect)
 {
     const auto screens = QGuiApplication::screens();
+    if (screens.isEmpty())
+        return true;
     return std::any_of(screens.cbegin(), screens.cend(), [&rect](const QScreen *screen) {
         const QRect area = screen->availableGeometry();
         return rect.left < qint64(area.left()) + area.width() && rect.right > area.left() &&
                rect.top < qint64(area.top()) + area.height() && rect.bottom > area.top();
     });
 }
-
-} // namespace
 
 TRect FitToArea(const TRect &rect, const QRect &area, const QMargins &frame, bool move)
 {
@@ -87,7 +88,7 @@ TRect FitToScreen(const TRect &rect, const QWidget &window)
         screen = window.screen();
     if (!screen)
         return rect;
-    return FitToArea(rect, screen->availableGeometry(), FrameMargins(window), OnSomeScreen(rect));
+    return FitToArea(rect, screen->availableGeometry(), FrameMargins(window), IsOnSomeScreen(rect));
 }
 
 } // namespace MyUtils

@@ -14,6 +14,11 @@ TRect GetFormBounds(const QWidget &control);
 // Sets left, top, width and height in that order (checked arithmetic).
 void SetFormBounds(const TRect &rect, QWidget &control);
 
+// Whether the bounds share a pixel with the available area of some screen; true where no
+// screen is known. Bounds off every screen (a monitor that is gone, a hand-edited file) would
+// put a window out of reach.
+bool IsOnSomeScreen(const TRect &rect);
+
 // A window's bounds cut to an area of the screen. Left and top are where the window's frame
 // starts, width and height its inside, and the frame adds its margins around the inside. A
 // window (frame included) wider or taller than the area is cut to it in that direction and,

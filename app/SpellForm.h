@@ -83,13 +83,17 @@ public:
     // Puts the active game's clock at the stored seconds (0 for Guessly), in the chosen
     // style, held until the first word is submitted.
     void SetupClock();
+    // Gives a clock the face of the chosen style, with or without seconds, shown or hidden.
+    void ShowClockStyle(StopWatchClock &clock);
     // Re-places the active page's controls for the window's size.
     void FormResize();
     StopWatchClock *ActiveClock() const { return CurrentClock; }
     // Switches interface, speller, word tables, alphabet and banned words to the current
     // language; a non-empty letter set is kept, an empty one makes it draw a new set.
     void LanguageChange(const QString &letters);
-    // The Language menu: switch to the language and start a new game in it.
+    // The Language menu: switch to the language and start a new game in it. A language whose
+    // dictionary is missing or refused, or whose words cannot be read, leaves the program in
+    // the language it was in, with its letters and found words.
     void LanguageClick(int number);
     // Draws a new letter set; false when none was found (the caller tells the player).
     bool GetLetters();
@@ -111,8 +115,9 @@ public:
     // Stores the Lettrix score of the current letter set for the player.
     void SaveScore();
     // Stores the score of the letter set the player leaves (New Game, another language,
-    // player or letter set), for the player who played it, before its found words go.
-    void StoreScoreOfSetLeft(const QString &player);
+    // player or letter set), for the player who played it, before its found words go. False
+    // when the score could not be stored (the player has been told): the set is not left.
+    bool LeaveLetterSet(const QString &player);
     // Whether the words of the current language were read: only then are words taken and
     // scores stored.
     bool WordsReadyValue() const { return WordsReady; }
@@ -154,11 +159,21 @@ private:
     void RetranslateUi();
     static QIcon FlagIcon(int languageNumber);
     LetterSetContext LetterContext();
+    // Why a language could not be switched to (its dictionary is missing or was refused),
+    // worded when it is shown, in the interface language of that moment.
+    using RefusalText = std::function<QString()>;
+    // LanguageChange that hands a refusal to the caller instead of showing it; false then.
+    bool SwitchLanguage(const QString &letters, RefusalText *refusal);
+    // The interface in the current language (catalogue, menu, ranks, title); nothing of the
+    // words.
+    void ShowInterfaceLanguage();
+    // Back to a language after a switch that failed, with the letters and found words in play.
+    void ReturnToLanguage(std::uint8_t number);
     // The database side of a language switch: the version check, the import on first use,
     // the alphabet, the banned words and the letter set with its answer list. False when the
-    // dictionary was refused as damaged (the player has been told).
+    // dictionary was refused as damaged (told to the player, or handed back in refusal).
     bool ReadLanguageWords(QString &letterSet, const QString &dictionaryPath, int languageNumber,
-                           std::optional<BusyCursor> &busy);
+                           std::optional<BusyCursor> &busy, RefusalText *refusal);
     // Starts drawing letter sets ahead in the current language (SpellFormLanguage.cpp).
     void StartPrefetch();
     // Ends the search ahead, keeping the sets it has ready for the next visit to the language.
@@ -173,8 +188,8 @@ private:
     bool KeyPreview(QObject *watched, QEvent *event);
     friend class KeyPreviewFilter;
 
-    // Score.
-    void SaveScoreOf(const QString &player);
+    // Score. A failure is told with the action given, what the player lost by it.
+    void SaveScoreOf(const QString &player, const QString &failure);
     // Lays the found words out in the columns that rows of this height allow.
     void LayOutFoundWords(int height);
     void GridGetCellFormat(int ACol, int ARow, TFormatOptions &format);

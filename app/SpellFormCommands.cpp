@@ -18,12 +18,19 @@ void TSpellForm::OptionsClick()
     if (!outcome.Confirmed)
         return;
     if (outcome.RestartGame) {
-        StoreScoreOfSetLeft(player);
-        // New letters or another player: the active tab's game starts afresh; on the
-        // Lettrix tab that builds the answer list of the letters and zeroes its time.
-        Letters_ = outcome.Letters;
-        state_.FoundWords.Clear();
-        TabChange();
+        // New letters or another player leave the set in play, once its score is stored; until
+        // then the set stays, and so does the player who plays it.
+        bool left = false;
+        ReportFailure([&] { left = LeaveLetterSet(player); });
+        if (left) {
+            // The active tab's game starts afresh; on the Lettrix tab that builds the answer
+            // list of the letters and zeroes its time.
+            Letters_ = outcome.Letters;
+            state_.FoundWords.Clear();
+            TabChange();
+        } else {
+            state_.Player = player;
+        }
     }
     // A new clock style or seconds choice shows at once.
     SetupClock();

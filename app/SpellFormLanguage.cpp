@@ -76,19 +76,56 @@ void TSpellForm::LanguageClick(int number)
     // the window busy: the window system hears of the closed menu, and its answer is handled.
     QGuiApplication::sync();
     repaint();
-    StoreScoreOfSetLeft(state_.Player);
+    // The click ticked the item; until the switch is made the language in play keeps the tick.
+    for (std::size_t i = 0; i < LanguageItems.size(); ++i)
+        LanguageItems[i]->setChecked(int(i) == state_.LanguageNumber);
+    if (!LeaveLetterSet(state_.Player))
+        return;
+    const std::uint8_t left = state_.LanguageNumber;
     state_.LanguageNumber = std::uint8_t(number & 0xFF);
-    LanguageChange(QString());
+    RefusalText refusal;
+    bool switched = false;
+    try {
+        switched = SwitchLanguage(QString(), &refusal);
+    } catch (const DatabaseError &error) {
+        // The words of the language chosen could not be read or stored (a lock, a full disk):
+        // the game stays in the language it was in, and says so in it.
+        ReturnToLanguage(left);
+        const QString chosen = LanguageItems[std::size_t(LanguageTable::Language(number).number)]->text();
+        DatabaseError told(error.Message(), error.Statement());
+        told.SetAction(tr("The words of %1 could not be read or stored in the game's database, so the game stays in "
+                          "%2 with your letters and the words you found. Choose the language again to try again.")
+                           .arg(chosen, state_.LanguageName));
+        throw told;
+    }
+    if (!switched) {
+        ReturnToLanguage(left);
+        QMessageBox::warning(this, windowTitle(), refusal());
+        return;
+    }
     NewGameClick();
+}
+
+void TSpellForm::ReturnToLanguage(std::uint8_t number)
+{
+    state_.LanguageNumber = number;
+    // The letters in play are kept and their words read again. When that fails too (the same
+    // lock), the board says so at the next word and New Game tries again.
+    try {
+        SwitchLanguage(Letters_, nullptr);
+    } catch (const DatabaseError &) {
+        WordsReady = false;
+    }
+    WriteSettings();
 }
 
 void TSpellForm::LanguageChange(const QString &letters)
 {
-    std::optional<BusyCursor> busy(std::in_place);
-    QString letterSet = letters;
-    // Until the words are read again the board takes no word and no score is stored.
-    WordsReady = false;
+    SwitchLanguage(letters, nullptr);
+}
 
+void TSpellForm::ShowInterfaceLanguage()
+{
     state_.Interface.SwitchTo(QStringLiteral("en"), state_.Messages);
     // A number no menu item has (only a hand-edited settings file holds one) is English, and
     // is stored as such at exit.
@@ -100,10 +137,22 @@ void TSpellForm::LanguageChange(const QString &letters)
 
     for (int i = 0; i < 9; ++i)
         RankTitles[std::size_t(i)] = state_.Messages[qmId(qm_0 + i)];
-    DictionaryFile = language.dictionaryFile;
     for (std::size_t i = 0; i < LanguageItems.size(); ++i)
         LanguageItems[i]->setChecked(int(i) == language.number);
     state_.LanguageName = LanguageItems[std::size_t(language.number)]->text();
+    setWindowTitle(state_.Messages[qm_quillmoor] + u' ' + ProgramState::VersionText);
+}
+
+bool TSpellForm::SwitchLanguage(const QString &letters, RefusalText *refusal)
+{
+    std::optional<BusyCursor> busy(std::in_place);
+    QString letterSet = letters;
+    // Until the words are read again the board takes no word and no score is stored.
+    WordsReady = false;
+
+    ShowInterfaceLanguage();
+    const LanguageInfo &language = LanguageTable::Language(state_.LanguageNumber);
+    DictionaryFile = language.dictionaryFile;
     state_.WordsTable = language.WordsTable();
     state_.QuintlesTable = language.QuintlesTable();
     IsGerman = language.number == LanguageTable::German;
@@ -129,24 +178,31 @@ void TSpellForm::LanguageChange(const QString &letters)
 
     if (!sameSpeller && (dictionaryPath.isEmpty() || !state_.SpellChecker->SetDictionary(dictionaryPath))) {
         busy.reset(); // the player reads the message with the normal cursor
-        QMessageBox::warning(this, windowTitle(), state_.LanguageName + u' ' + state_.Messages[qm_nodict]);
-        return;
+        const int number = language.number;
+        RefusalText text = [this, number] {
+            return LanguageItems[std::size_t(number)]->text() + u' ' + state_.Messages[qm_nodict];
+        };
+        if (refusal)
+            *refusal = std::move(text);
+        else
+            QMessageBox::warning(this, windowTitle(), text());
+        return false;
     }
 
     SpellerDictionary = dictionaryPath;
     Explained(tr("The words of %1 could not be read from the game's database: no word can be played until they "
                  "are. Choose the language again or click New Game to try again.")
                   .arg(state_.LanguageName),
-              [&] { WordsReady = ReadLanguageWords(letterSet, dictionaryPath, language.number, busy); });
+              [&] { WordsReady = ReadLanguageWords(letterSet, dictionaryPath, language.number, busy, refusal); });
     if (!WordsReady)
-        return;
+        return false;
     ShuffleLetters(0);
     ShowGrade();
-    setWindowTitle(state_.Messages[qm_quillmoor] + u' ' + ProgramState::VersionText);
+    return true;
 }
 
 bool TSpellForm::ReadLanguageWords(QString &letterSet, const QString &dictionaryPath, int languageNumber,
-                                   std::optional<BusyCursor> &busy)
+                                   std::optional<BusyCursor> &busy, RefusalText *refusal)
 {
     Database &db = *state_.Db;
     CheckDatabaseVersion(db, ProgramState::VersionText);
@@ -170,7 +226,11 @@ bool TSpellForm::ReadLanguageWords(QString &letterSet, const QString &dictionary
             state_.SpellChecker = std::make_unique<THunspell>(true);
             SpellerDictionary.clear();
             busy.reset();
-            QMessageBox::warning(this, windowTitle(), DamagedDictionaryText(damaged));
+            RefusalText text = [damaged] { return DamagedDictionaryText(damaged); };
+            if (refusal)
+                *refusal = std::move(text);
+            else
+                QMessageBox::warning(this, windowTitle(), text());
             return false;
         }
         // A game in progress outlives new word tables (an update of the word rules imports

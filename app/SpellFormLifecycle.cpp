@@ -115,6 +115,11 @@ void TSpellForm::ReadSettings()
     // The size now, so the window appears at it; the place once it is framed (FormShow).
     const TRect &bounds = state_.MainScreen;
     resize(std::max(0, bounds.right - bounds.left), std::max(0, bounds.bottom - bounds.top));
+    // The window is painted in the player's language and clock style from the start, also
+    // while a first import keeps it waiting.
+    ShowInterfaceLanguage();
+    ShowClockStyle(*Clock0);
+    ShowClockStyle(*Clock1);
 }
 
 void TSpellForm::FormShow()
@@ -135,6 +140,8 @@ void TSpellForm::FormShow()
     // After a failed switch the game would only fail the same way again.
     if (ReportFailure([this] { LanguageChange(Letters_); }))
         ReportFailure([this] { TabChange(); });
+    else
+        SetupClock(); // the stored time and clock style stay, whatever the database does
     ShowGamePage();
     ShuffleLetters(0);
 }

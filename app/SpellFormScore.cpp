@@ -121,10 +121,10 @@ void TSpellForm::RankGridDrawCell(Canvas &canvas, int ARow, const QRect &rect)
 
 void TSpellForm::SaveScore()
 {
-    SaveScoreOf(state_.Player);
+    SaveScoreOf(state_.Player, tr("Your Lettrix score could not be saved."));
 }
 
-void TSpellForm::SaveScoreOf(const QString &player)
+void TSpellForm::SaveScoreOf(const QString &player, const QString &failure)
 {
     Clock0->Stop();
     // Without the language's words there is no score to tell (the board took no word), and
@@ -135,7 +135,7 @@ void TSpellForm::SaveScoreOf(const QString &player)
     ShowGrade();
     if (ScoreRatio < 0.01)
         return;
-    Explained(tr("Your Lettrix score could not be saved."), [&] {
+    Explained(failure, [&] {
         const RollbackOnFailure guard(*state_.Db);
         ScoreHistory(*state_.Db).Save(Letters_, player, state_.LanguageName, LettrixScore::PercentText(ScoreRatio),
                                       QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")));
@@ -143,10 +143,19 @@ void TSpellForm::SaveScoreOf(const QString &player)
     });
 }
 
-void TSpellForm::StoreScoreOfSetLeft(const QString &player)
+bool TSpellForm::LeaveLetterSet(const QString &player)
 {
-    // A failure is told; the player's new game goes on.
-    ReportFailure([&] { SaveScoreOf(player); });
+    // Words that could not be read at the last try are read again first, with the letters in
+    // play, so that the set being left can be scored. A failure goes to the caller's handler
+    // with nothing changed. Without a dictionary there is no score to keep.
+    if (!WordsReady && state_.SpellChecker && state_.SpellChecker->Ready())
+        LanguageChange(Letters_);
+    // A set whose score cannot be stored is not left: the player would lose what it earned.
+    return ReportFailure([&] {
+        SaveScoreOf(player, tr("Your Lettrix score could not be saved, so you go on playing the same letters with "
+                               "the words you found: nothing was lost. Try again once the game's database can be "
+                               "written."));
+    });
 }
 
 void TSpellForm::FillGrid()

@@ -25,22 +25,8 @@ void TSpellForm::SetupClock()
     StopWatchClock *clock = CurrentClock ? CurrentClock : (state_.Game == 1 ? Clock1 : Clock0);
     const QWidget *anchor = ClockAnchor ? ClockAnchor : (state_.Game == 1 ? NewGameBtn1 : NewGameBtn0);
 
-    int indent = 0;
-    switch (state_.ClockStyle) {
-    case 0:
-        clock->SetDisplayMode(ClockDisplayMode::Digital);
-        clock->SetShowSeconds(state_.ShowSeconds);
-        if (!state_.ShowSeconds)
-            indent = DigitalIndentWithoutSeconds;
-        break;
-    case 1:
-        clock->SetDisplayMode(ClockDisplayMode::Analog);
-        clock->SetShowSecondHand(state_.ShowSeconds);
-        break;
-    default:
-        // No clock: the face keeps the looks it had, ready for the day it is shown again.
-        break;
-    }
+    ShowClockStyle(*clock);
+    const int indent = state_.ClockStyle == 0 && !state_.ShowSeconds ? DigitalIndentWithoutSeconds : 0;
     if (clock == Clock1)
         Clock1Indent = indent; // the Guessly page re-places its right-hand column on resize
     clock->move(anchor->x() + indent, clock->y());
@@ -53,7 +39,24 @@ void TSpellForm::SetupClock()
     clock->Start();
     clock->SetElapsedSeconds(state_.Elapsed);
     clock->Hold();
-    clock->setVisible(state_.ClockStyle != 2);
+}
+
+void TSpellForm::ShowClockStyle(StopWatchClock &clock)
+{
+    switch (state_.ClockStyle) {
+    case 0:
+        clock.SetDisplayMode(ClockDisplayMode::Digital);
+        clock.SetShowSeconds(state_.ShowSeconds);
+        break;
+    case 1:
+        clock.SetDisplayMode(ClockDisplayMode::Analog);
+        clock.SetShowSecondHand(state_.ShowSeconds);
+        break;
+    default:
+        // No clock: the face keeps the looks it had, ready for the day it is shown again.
+        break;
+    }
+    clock.setVisible(state_.ClockStyle != 2);
 }
 
 void TSpellForm::TabChange()
@@ -81,18 +84,23 @@ void TSpellForm::TabChange()
 
 void TSpellForm::NewGameClick()
 {
-    if (state_.Game == 0) {
-        // Words that could not be read at the last try are read again first, with the letters
-        // in play, so that the set being left can still be scored.
-        if (!WordsReady)
-            LanguageChange(Letters_);
-        StoreScoreOfSetLeft(state_.Player);
-        state_.FoundWords.Clear();
-        LanguageChange(QString());
-        StartNewGame();
-    } else {
+    if (state_.Game == 1) {
         StartNewQuintleGame();
+        WriteSettings();
+        return;
     }
+    // Until the score of the set in play is stored, its letters and found words stay in play
+    // and in the settings file.
+    if (!LeaveLetterSet(state_.Player))
+        return;
+    try {
+        // The found words go once a new set is drawn; a failure before keeps them.
+        LanguageChange(QString());
+    } catch (...) {
+        WriteSettings();
+        throw;
+    }
+    StartNewGame();
     WriteSettings();
 }
 

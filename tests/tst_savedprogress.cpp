@@ -130,6 +130,10 @@ private slots:
     void guesslyResultIsStoredBeforeItIsAnnounced();
     void unreadableWordsTakeNoWordAndStoreNothing();
     void historyOpensWhenTheScoreCannotBeSaved();
+    void aSetWhoseScoreCannotBeStoredIsNotLeft_data();
+    void aSetWhoseScoreCannotBeStoredIsNotLeft();
+    void storedClockOutlivesADatabaseLockedAtStart_data();
+    void storedClockOutlivesADatabaseLockedAtStart();
 };
 
 void TestSavedProgress::initTestCase()
@@ -367,6 +371,143 @@ void TestSavedProgress::historyOpensWhenTheScoreCannotBeSaved()
     QCOMPARE(answers.texts.size(), 1);
     QCOMPARE(answers.historyRows, 2);
     QCOMPARE(StoredScore(p.State(), p.form->Letters()), expected);
+}
+
+void TestSavedProgress::aSetWhoseScoreCannotBeStoredIsNotLeft_data()
+{
+    QTest::addColumn<LeavingPath>("path");
+    QTest::addColumn<QString>("lock");
+    for (const char *lock : {"BEGIN IMMEDIATE", "BEGIN EXCLUSIVE"}) {
+        QTest::addRow("New Game, %s", lock) << LeavingPath::NewGame << QString::fromLatin1(lock);
+        QTest::addRow("language, %s", lock) << LeavingPath::Language << QString::fromLatin1(lock);
+        QTest::addRow("player, %s", lock) << LeavingPath::Player << QString::fromLatin1(lock);
+        QTest::addRow("letters, %s", lock) << LeavingPath::Letters << QString::fromLatin1(lock);
+    }
+}
+
+void TestSavedProgress::aSetWhoseScoreCannotBeStoredIsNotLeft()
+{
+    QFETCH(LeavingPath, path);
+    QFETCH(QString, lock);
+    Program p;
+    const QString expected = PlayToAStoredScore(p);
+    const QString letters = p.form->Letters();
+    const QStringList found = p.State().FoundWords.Items();
+    QVERIFY(letters != QStringLiteral("tunogrw"));
+
+    const auto leave = [&] {
+        switch (path) {
+        case LeavingPath::NewGame:
+            Click(p.Find<TPanelButton>(QStringLiteral("NewGameBtn0")));
+            break;
+        case LeavingPath::Language:
+            ChooseLanguage(p, "French");
+            break;
+        case LeavingPath::Player:
+            AnswerOptions([](TQMForm *window) {
+                window->PlayerEdit->selectAll();
+                QTest::keyClicks(window->PlayerEdit, QStringLiteral("Bob"));
+            });
+            ClickMenu(p, "Options");
+            break;
+        case LeavingPath::Letters:
+            AnswerOptions([](TQMForm *window) {
+                window->LetterEdit->clear();
+                QTest::keyClicks(window->LetterEdit, QStringLiteral("tunogrw"));
+            });
+            ClickMenu(p, "Options");
+            break;
+        }
+    };
+
+    // Another program holds the database: the score of the set cannot be stored, so the set
+    // stays in play, on screen and in the settings file, and the player is told so once.
+    // (The search ahead reads the file until its sets are ready; then the file is free.)
+    QTRY_COMPARE_WITH_TIMEOUT(p.form->SetsReadyAhead(), TSpellForm::KeptSetsAhead, 120000);
+    LockHolder holder(p.State().DatabaseFile(), lock);
+    QVERIFY(holder.Held());
+    {
+        ModalAnswerer answers;
+        leave();
+        QCOMPARE(answers.texts.size(), 1);
+        QVERIFY2(answers.texts.first().startsWith(QStringLiteral("Your Lettrix score could not be saved, so you go on "
+                                                                 "playing the same letters")),
+                 qPrintable(answers.texts.first()));
+    }
+    QCOMPARE(p.form->Letters(), letters);
+    QCOMPARE(p.State().FoundWords.Items(), found);
+    QCOMPARE(int(p.State().LanguageNumber), 0);
+    QCOMPARE(p.State().Player, QStringLiteral("Ann"));
+    QVERIFY(p.form->findChild<QAction *>(QStringLiteral("English"))->isChecked());
+    QVERIFY(!p.form->findChild<QAction *>(QStringLiteral("French"))->isChecked());
+    StoredSettings onDisk = SettingsOnDisk(p.State());
+    QCOMPARE(onDisk.Letters, letters);
+    QCOMPARE(onDisk.FoundWords.Items(), found);
+    QCOMPARE(onDisk.Language, 0);
+    QCOMPARE(onDisk.Player, QStringLiteral("Ann"));
+    // The board still takes words.
+    PlayOneWord(p);
+    const QString expectedNow = LettrixScore::PercentText(ScoreRatioNow(p.State())).trimmed();
+    QVERIFY(expectedNow.toDouble() >= expected.toDouble());
+
+    // Once the database is free the same move stores the score and leaves the set.
+    holder.Release();
+    {
+        ModalAnswerer answers;
+        leave();
+        QVERIFY2(answers.texts.isEmpty(), qPrintable(answers.texts.join(u'|')));
+    }
+    QCOMPARE(StoredScore(p.State(), letters, QStringLiteral("Ann")), expectedNow);
+    QVERIFY(p.State().FoundWords.IsEmpty());
+    onDisk = SettingsOnDisk(p.State());
+    QVERIFY(onDisk.FoundWords.IsEmpty());
+    QCOMPARE(onDisk.Letters, p.form->Letters());
+}
+
+void TestSavedProgress::storedClockOutlivesADatabaseLockedAtStart_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<ClockDisplayMode>("mode");
+    QTest::newRow("digital") << 0 << true << ClockDisplayMode::Digital;
+    QTest::newRow("analogue") << 1 << true << ClockDisplayMode::Analog;
+    QTest::newRow("none") << 2 << false << ClockDisplayMode::Analog;
+}
+
+void TestSavedProgress::storedClockOutlivesADatabaseLockedAtStart()
+{
+    QFETCH(int, style);
+    QFETCH(bool, visible);
+    QFETCH(ClockDisplayMode, mode);
+    QString file;
+    {
+        Program p;
+        file = p.State().SettingsFile();
+        p.Quit();
+    }
+    {
+        tMyINIFile settings(file);
+        settings.WriteInteger(StoredSettings::OptionsSection, QStringLiteral("ClockStyle"), style);
+        settings.WriteInteger(StoredSettings::OptionsSection, QStringLiteral("Elapsed"), 125);
+        QVERIFY(settings.UpdateFile());
+    }
+    const QString database = QFileInfo(file).path() + QStringLiteral("/Quillmoor.db");
+    LockHolder lock(database, QStringLiteral("BEGIN EXCLUSIVE"));
+    QVERIFY(lock.Held());
+    ModalAnswerer answers;
+    Program p;
+    QTRY_COMPARE_WITH_TIMEOUT(answers.texts.size(), 1, 60000);
+    QVERIFY(!p.form->WordsReadyValue());
+    StopWatchClock *clock = p.Clock(0);
+    QCOMPARE(clock->isVisible(), visible);
+    if (visible) {
+        QCOMPARE(clock->DisplayMode(), mode);
+        QCOMPARE(ShownMs(clock) / 1000, 125);
+    }
+    p.Quit();
+    const StoredSettings onDisk = SettingsOnDisk(p.State());
+    QCOMPARE(onDisk.ClockStyle, style);
+    QCOMPARE(onDisk.Elapsed, 125);
 }
 
 QTEST_MAIN(TestSavedProgress)

@@ -8,6 +8,7 @@
 #include "platform/Database.h"
 #include "wordstore/WordTables.h"
 #include "wordstore/DictionaryFiles.h"
+#include "platform/StopWatchClock.h"
 
 #include <QFile>
 #include <QMenuBar>
@@ -82,6 +83,9 @@ private slots:
     void oneTableDroppedImportsBoth_data();
     void oneTableDroppedImportsBoth();
     void tablesOfEarlierRulesAreImportedAgain();
+    void aLanguageThatCannotBeHadLeavesTheProgramInItsOwn_data();
+    void aLanguageThatCannotBeHadLeavesTheProgramInItsOwn();
+    void firstStartIsPaintedInTheStoredLanguageAndClock();
 };
 
 void TestLanguageChange::dictionaryFilesAreFoundIgnoringCase()
@@ -398,6 +402,131 @@ void TestLanguageChange::tablesOfEarlierRulesAreImportedAgain()
     QCOMPARE(db.Scalar(QStringLiteral("SELECT Ver FROM Version WHERE ID = 1")).toString(), WordRulesText);
     QCOMPARE(db.Scalar(QStringLiteral("SELECT Player FROM History WHERE ID = 1")).toString(), QStringLiteral("Ann"));
     QCOMPARE(db.Scalar(QStringLiteral("SELECT Wd FROM QuintleHistory")).toString(), QStringLiteral("hello"));
+}
+
+void TestLanguageChange::aLanguageThatCannotBeHadLeavesTheProgramInItsOwn_data()
+{
+    QTest::addColumn<QString>("german");   // what the folder holds of de_DE.dic
+    QTest::addColumn<QString>("told");     // in English, the language the program stays in
+    QTest::newRow("empty dictionary") << "empty" << "Its first line is not the number of its entries";
+    QTest::newRow("a fifth of the dictionary") << "cut" << "the file was cut short";
+    QTest::newRow("no dictionary") << "none" << "German Dictionary files not found!";
+    QTest::newRow("import cannot be stored") << "whole"
+                                            << "The words of German could not be read or stored in the game's "
+                                               "database, so the game stays in English";
+}
+
+void TestLanguageChange::aLanguageThatCannotBeHadLeavesTheProgramInItsOwn()
+{
+    QFETCH(QString, german);
+    QFETCH(QString, told);
+    TestSupport::FreshDataHome();
+    QTemporaryDir dir;
+    const QString system = QStringLiteral("/usr/share/hunspell/");
+    for (const char *file : {"en_US.aff", "en_US.dic"})
+        QVERIFY(QFile::copy(system + QString::fromLatin1(file), dir.filePath(QString::fromLatin1(file))));
+    if (german != QStringLiteral("none")) {
+        QVERIFY(QFile::copy(system + QStringLiteral("de_DE.aff"), dir.filePath(QStringLiteral("de_DE.aff"))));
+        QFile whole(system + QStringLiteral("de_DE.dic"));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray content = whole.readAll();
+        QFile dic(dir.filePath(QStringLiteral("de_DE.dic")));
+        QVERIFY(dic.open(QIODevice::WriteOnly));
+        dic.write(german == QStringLiteral("whole") ? content
+                  : german == QStringLiteral("cut") ? content.left(content.size() / 5)
+                                                     : QByteArray());
+    }
+
+    auto form = MakeForm({dir.path()});
+    Show(*form);
+    ProgramState &state = form->State();
+    // Four words found in English.
+    for (const QString &word : state.AnswerWords) {
+        if (state.FoundWords.Count() == 4)
+            break;
+        QTest::keyClicks(form.get(), word);
+        QTest::keyClick(form.get(), Qt::Key_Return);
+    }
+    QCOMPARE(state.FoundWords.Count(), 4);
+    const QStringList found = state.FoundWords.Items();
+    const QString letters = form->Letters();
+    const int answers = state.AnswerWords.Count();
+    // A disk that fills during the import: its first table cannot be made.
+    state.Db->SetObserver([](const QString &statement) {
+        if (statement.contains(QStringLiteral("de_Words"), Qt::CaseInsensitive) &&
+            statement.startsWith(QStringLiteral("CREATE"), Qt::CaseInsensitive))
+            throw DatabaseError(QStringLiteral("database or disk is full"), statement);
+    });
+
+    TestSupport::MessageBoxWatcher boxes;
+    auto *germanItem = form->menuBar()->findChild<QAction *>(QStringLiteral("German"));
+    germanItem->trigger();
+    QCoreApplication::processEvents(); // the menu hands the switch on once it has closed
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().contains(told), qPrintable(boxes.texts.first()));
+    state.Db->SetObserver({});
+
+    // Interface, menu tick, language, letters and found words: all still English.
+    QCOMPARE(int(state.LanguageNumber), 0);
+    QCOMPARE(state.LanguageName, QStringLiteral("English"));
+    QCOMPARE(state.Messages[qm_nogood], QStringLiteral("Word not accepted"));
+    QCOMPARE(germanItem->text(), QStringLiteral("German"));
+    QVERIFY(!germanItem->isChecked());
+    QVERIFY(form->menuBar()->findChild<QAction *>(QStringLiteral("English"))->isChecked());
+    QCOMPARE(state.WordsTable, QStringLiteral("en_Words"));
+    QVERIFY(!form->IsGermanLanguage());
+    QCOMPARE(form->Letters(), letters);
+    QCOMPARE(state.FoundWords.Items(), found);
+    QCOMPARE(state.AnswerWords.Count(), answers);
+    QVERIFY(form->WordsReadyValue());
+    QVERIFY(!QApplication::overrideCursor());
+    const QByteArray file = ReadOptions();
+    QVERIFY2(file.contains("Language=0\n"), file.constData());
+    QVERIFY(file.contains("Letters=" + letters.toUtf8() + "\n"));
+    QVERIFY(file.contains("[Game]\n1=" + found.first().toUtf8() + "\n"));
+    // The board still takes English words.
+    const QString next = [&] {
+        for (const QString &word : state.AnswerWords)
+            if (!state.FoundWords.Contains(word))
+                return word;
+        return QString();
+    }();
+    QTest::keyClicks(form.get(), next);
+    QTest::keyClick(form.get(), Qt::Key_Return);
+    QCOMPARE(state.FoundWords.Count(), 5);
+    QCOMPARE(boxes.texts.size(), 1);
+}
+
+void TestLanguageChange::firstStartIsPaintedInTheStoredLanguageAndClock()
+{
+    // A first start in Danish with the digital clock: the window is on screen all through the
+    // import, and must already speak Danish and show its clock.
+    WriteOptions("[Options]\nLanguage=1\nClockStyle=0\n");
+    QTemporaryDir dir;
+    TestSupport::MessageBoxWatcher boxes;
+    auto form = MakeForm({WriteDanishFixture(dir)});
+    QString title;
+    QString nameDuringImport;
+    QString messageDuringImport;
+    bool digital = false;
+    form->State().Db->SetObserver([&](const QString &statement) {
+        if (!title.isEmpty() || !statement.contains(QStringLiteral("da_Words")))
+            return;
+        title = form->windowTitle();
+        nameDuringImport = form->State().LanguageName;
+        messageDuringImport = form->State().Messages[qm_nogood];
+        auto *clock = form->findChild<StopWatchClock *>(QStringLiteral("Clock0"));
+        digital = clock && clock->DisplayMode() == ClockDisplayMode::Digital && clock->isVisibleTo(form.get());
+    });
+    Show(*form);
+    QTRY_VERIFY(!title.isEmpty());
+    form->State().Db->SetObserver({});
+    QCOMPARE(title, form->State().Messages[qm_quillmoor] + u' ' + ProgramState::VersionText);
+    QVERIFY(title.endsWith(ProgramState::VersionText));
+    QCOMPARE(nameDuringImport, QStringLiteral("Dansk"));
+    QCOMPARE(messageDuringImport, form->State().Messages[qm_nogood]);
+    QVERIFY(messageDuringImport != QStringLiteral("Word not accepted"));
+    QVERIFY(digital);
 }
 
 QTEST_MAIN(TestLanguageChange)

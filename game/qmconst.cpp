@@ -42,7 +42,7 @@ constexpr std::array<TextEntry, qmCount> Entries = {{
     {"qm_offcolor", "Vulgar or obscene words might be accepted"},
     {"qm_pan", "A Heptagram contains all 7 letters and is worth 7 additional points"},
     {"qm_heptagram", "Heptagram"},
-    {"qm_trad3", "One point for every letter over 3:    7 letter word = 7-3 = 4 points"},
+    {"qm_trad3", "One point for every letter over 3, and one more for every letter over 5:    7 letter word = 4+2 = 6 points"},
     {"qm_rules", "Lettrix Rules"},
     {"qm_quintle_rules", "Guessly Rules"},
     {"qm_quintle_grn", "Correct letter in correct position = Green"},

@@ -9,6 +9,8 @@
 #include "controls/VarnelGrid.h"
 #include "game/DefinitionLookup.h"
 #include "game/HelpRules.h"
+#include "game/LettrixScore.h"
+#include "wordstore/WordTables.h"
 #include "platform/Colors.h"
 
 #include <QTextBlock>
@@ -47,6 +49,8 @@ private slots:
     void guesslyRules();
     void showingTwiceGivesTheSameText();
     void rulesFollowInterfaceLanguage();
+    void scoringRuleIsTheOneTheGameGives_data();
+    void scoringRuleIsTheOneTheGameGives();
     void showRulesClosesOnReturn();
     void lookUpOpensBrowserOrTellsPlayer_data();
     void lookUpOpensBrowserOrTellsPlayer();
@@ -106,7 +110,7 @@ void TestHelpWindow::lettrixRules()
         Prefix + "Word can not start with a capital letter, except in German",
         "",
         "Scoring",
-        Prefix + "One point for every letter over 3:    7 letter word = 7-3 = 4 points",
+        Prefix + "One point for every letter over 3, and one more for every letter over 5:    7 letter word = 4+2 = 6 points",
         Prefix + "A Heptagram contains all 7 letters and is worth 7 additional points",
         "",
         "We have no control over non-English dictionaries.",
@@ -187,6 +191,34 @@ void TestHelpWindow::rulesFollowInterfaceLanguage()
     QVERIFY(state.Interface.SwitchTo(QStringLiteral("en"), state.Messages));
     form.FormShow(0);
     QCOMPARE(Lines(*form.aMemo).at(1), QStringLiteral("Lettrix Rules"));
+}
+
+void TestHelpWindow::scoringRuleIsTheOneTheGameGives_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char *code : {"en", "da", "fr", "sv", "de", "it", "es"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void TestHelpWindow::scoringRuleIsTheOneTheGameGives()
+{
+    QFETCH(QString, code);
+    ProgramState state;
+    state.Interface.SetFolder(QStringLiteral(QUILLMOOR_LANGUAGE_DIR));
+    QVERIFY(state.Interface.SwitchTo(code, state.Messages));
+    THelpForm form(state);
+    form.FormShow(0);
+    const QStringList lines = Lines(*form.aMemo);
+    QCOMPARE(lines.at(6), state.Messages[qm_scoring]);
+    const QString rule = lines.at(7);
+    // The example the rule gives, a seven-letter word that is no Heptagram, adds up to what
+    // the game scores for one: a point per letter over 3, and one more per letter over 5.
+    const QString word = QStringLiteral("tattoos");
+    const int overThree = UTF8Len(word) - 3;
+    const int overFive = UTF8Len(word) - 5;
+    QCOMPARE(overThree + overFive, LettrixScore::ScoreOf(word));
+    QVERIFY2(rule.contains(QStringLiteral("= %1+%2 = %3 ").arg(overThree).arg(overFive).arg(LettrixScore::ScoreOf(word))),
+             qPrintable(rule));
 }
 
 void TestHelpWindow::showRulesClosesOnReturn()

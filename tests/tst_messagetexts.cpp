@@ -31,7 +31,7 @@ void TestMessageTexts::defaultsStandExactly()
     QCOMPARE(int(qmCount), 64);
     QCOMPARE(texts[qm_found], QStringLiteral("Word already found"));
     QCOMPARE(texts[qm_quintle], QStringLiteral("Use your keyboard ormouse to enter a valid 5 letter word"));
-    QCOMPARE(texts[qm_trad3], QStringLiteral("One point for every letter over 3:    7 letter word = 7-3 = 4 points"));
+    QCOMPARE(texts[qm_trad3], QStringLiteral("One point for every letter over 3, and one more for every letter over 5:    7 letter word = 4+2 = 6 points"));
     QCOMPARE(texts[qm_define], QStringLiteral("Click on a word to see it's definition"));
     QCOMPARE(texts[qm_wow], QStringLiteral("WOW!. That's your very fastest time!"));
     QCOMPARE(texts[qm_0], QStringLiteral("Nursery School"));

@@ -160,8 +160,8 @@
     </message>
     <message>
         <source>qmconst.qm_trad3</source>
-        <comment>One point for every letter over 3:    7 letter word = 7-3 = 4 points</comment>
-        <translation>Ein Punkt für jeden Buchstaben über 3:    Wort mit 7 Buchstaben = 7-3 = 4 Punkte</translation>
+        <comment>One point for every letter over 3, and one more for every letter over 5:    7 letter word = 4+2 = 6 points</comment>
+        <translation>Ein Punkt für jeden Buchstaben über 3 und einer mehr für jeden über 5:    Wort mit 7 Buchstaben = 4+2 = 6 Punkte</translation>
     </message>
     <message>
         <source>qmconst.qm_rules</source>
@@ -529,6 +529,14 @@
 </context>
 <context>
     <name>TSpellForm</name>
+    <message>
+        <source>Your Lettrix score could not be saved, so you go on playing the same letters with the words you found: nothing was lost. Try again once the game's database can be written.</source>
+        <translation>Ihr Lettrix-Punktestand konnte nicht gespeichert werden, daher spielen Sie mit denselben Buchstaben und den gefundenen Wörtern weiter: Nichts ging verloren. Versuchen Sie es erneut, sobald die Datenbank des Spiels beschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>The words of %1 could not be read or stored in the game's database, so the game stays in %2 with your letters and the words you found. Choose the language again to try again.</source>
+        <translation>Die Wörter für %1 konnten in der Datenbank des Spiels weder gelesen noch gespeichert werden, daher bleibt das Spiel bei %2, mit Ihren Buchstaben und den gefundenen Wörtern. Wählen Sie die Sprache erneut, um es noch einmal zu versuchen.</translation>
+    </message>
     <message>
         <source>Your Lettrix score could not be saved.</source>
         <translation>Ihr Lettrix-Punktestand konnte nicht gespeichert werden.</translation>

@@ -160,8 +160,8 @@
     </message>
     <message>
         <source>qmconst.qm_trad3</source>
-        <comment>One point for every letter over 3:    7 letter word = 7-3 = 4 points</comment>
-        <translation>One point for every letter over 3:    7 letter word = 7-3 = 4 points</translation>
+        <comment>One point for every letter over 3, and one more for every letter over 5:    7 letter word = 4+2 = 6 points</comment>
+        <translation>One point for every letter over 3, and one more for every letter over 5:    7 letter word = 4+2 = 6 points</translation>
     </message>
     <message>
         <source>qmconst.qm_rules</source>
@@ -529,6 +529,14 @@
 </context>
 <context>
     <name>TSpellForm</name>
+    <message>
+        <source>Your Lettrix score could not be saved, so you go on playing the same letters with the words you found: nothing was lost. Try again once the game's database can be written.</source>
+        <translation>Your Lettrix score could not be saved, so you go on playing the same letters with the words you found: nothing was lost. Try again once the game's database can be written.</translation>
+    </message>
+    <message>
+        <source>The words of %1 could not be read or stored in the game's database, so the game stays in %2 with your letters and the words you found. Choose the language again to try again.</source>
+        <translation>The words of %1 could not be read or stored in the game's database, so the game stays in %2 with your letters and the words you found. Choose the language again to try again.</translation>
+    </message>
     <message>
         <source>Your Lettrix score could not be saved.</source>
         <translation>Your Lettrix score could not be saved.</translation>

@@ -160,8 +160,8 @@
     </message>
     <message>
         <source>qmconst.qm_trad3</source>
-        <comment>One point for every letter over 3:    7 letter word = 7-3 = 4 points</comment>
-        <translation>Un punto por cada letra por encima de 3:    palabra de 7 letras = 7-3 = 4 puntos</translation>
+        <comment>One point for every letter over 3, and one more for every letter over 5:    7 letter word = 4+2 = 6 points</comment>
+        <translation>Un punto por cada letra por encima de 3 y otro más por cada una por encima de 5:    palabra de 7 letras = 4+2 = 6 puntos</translation>
     </message>
     <message>
         <source>qmconst.qm_rules</source>
@@ -529,6 +529,14 @@
 </context>
 <context>
     <name>TSpellForm</name>
+    <message>
+        <source>Your Lettrix score could not be saved, so you go on playing the same letters with the words you found: nothing was lost. Try again once the game's database can be written.</source>
+        <translation>No se pudo guardar tu puntuación de Lettrix, así que sigues jugando con las mismas letras y las palabras encontradas: no se ha perdido nada. Vuelve a intentarlo cuando se pueda escribir en la base de datos del juego.</translation>
+    </message>
+    <message>
+        <source>The words of %1 could not be read or stored in the game's database, so the game stays in %2 with your letters and the words you found. Choose the language again to try again.</source>
+        <translation>No se pudieron leer ni guardar en la base de datos del juego las palabras de %1, así que el juego sigue en %2 con tus letras y las palabras encontradas. Elige de nuevo el idioma para volver a intentarlo.</translation>
+    </message>
     <message>
         <source>Your Lettrix score could not be saved.</source>
         <translation>No se pudo guardar tu puntuación de Lettrix.</translation>

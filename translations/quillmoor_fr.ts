@@ -160,8 +160,8 @@
     </message>
     <message>
         <source>qmconst.qm_trad3</source>
-        <comment>One point for every letter over 3:    7 letter word = 7-3 = 4 points</comment>
-        <translation>Un point par lettre au-delà de 3 :    mot de 7 lettres = 7-3 = 4 points</translation>
+        <comment>One point for every letter over 3, and one more for every letter over 5:    7 letter word = 4+2 = 6 points</comment>
+        <translation>Un point par lettre au-delà de 3, et un de plus par lettre au-delà de 5 :    mot de 7 lettres = 4+2 = 6 points</translation>
     </message>
     <message>
         <source>qmconst.qm_rules</source>
@@ -529,6 +529,14 @@
 </context>
 <context>
     <name>TSpellForm</name>
+    <message>
+        <source>Your Lettrix score could not be saved, so you go on playing the same letters with the words you found: nothing was lost. Try again once the game's database can be written.</source>
+        <translation>Votre score Lettrix n'a pas pu être enregistré : vous continuez donc avec les mêmes lettres et les mots trouvés, rien n'est perdu. Réessayez quand la base de données du jeu pourra être écrite.</translation>
+    </message>
+    <message>
+        <source>The words of %1 could not be read or stored in the game's database, so the game stays in %2 with your letters and the words you found. Choose the language again to try again.</source>
+        <translation>Les mots en %1 n'ont pas pu être lus ni enregistrés dans la base de données du jeu : le jeu reste donc en %2, avec vos lettres et les mots trouvés. Choisissez à nouveau la langue pour réessayer.</translation>
+    </message>
     <message>
         <source>Your Lettrix score could not be saved.</source>
         <translation>Votre score Lettrix n'a pas pu être enregistré.</translation>

@@ -160,8 +160,8 @@
     </message>
     <message>
         <source>qmconst.qm_trad3</source>
-        <comment>One point for every letter over 3:    7 letter word = 7-3 = 4 points</comment>
-        <translation>Un punto per ogni lettera oltre la terza:    parola di 7 lettere = 7-3 = 4 punti</translation>
+        <comment>One point for every letter over 3, and one more for every letter over 5:    7 letter word = 4+2 = 6 points</comment>
+        <translation>Un punto per ogni lettera oltre la terza e uno in più per ogni lettera oltre la quinta:    parola di 7 lettere = 4+2 = 6 punti</translation>
     </message>
     <message>
         <source>qmconst.qm_rules</source>
@@ -529,6 +529,14 @@
 </context>
 <context>
     <name>TSpellForm</name>
+    <message>
+        <source>Your Lettrix score could not be saved, so you go on playing the same letters with the words you found: nothing was lost. Try again once the game's database can be written.</source>
+        <translation>Il tuo punteggio Lettrix non è stato salvato, quindi continui a giocare con le stesse lettere e le parole trovate: non si è perso nulla. Riprova quando il database del gioco sarà di nuovo scrivibile.</translation>
+    </message>
+    <message>
+        <source>The words of %1 could not be read or stored in the game's database, so the game stays in %2 with your letters and the words you found. Choose the language again to try again.</source>
+        <translation>Le parole di %1 non sono state lette né salvate nel database del gioco, quindi il gioco resta in %2 con le tue lettere e le parole trovate. Scegli di nuovo la lingua per riprovare.</translation>
+    </message>
     <message>
         <source>Your Lettrix score could not be saved.</source>
         <translation>Il tuo punteggio Lettrix non è stato salvato.</translation>

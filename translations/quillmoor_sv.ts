@@ -160,8 +160,8 @@
     </message>
     <message>
         <source>qmconst.qm_trad3</source>
-        <comment>One point for every letter over 3:    7 letter word = 7-3 = 4 points</comment>
-        <translation>En poäng för varje bokstav utöver 3:    ord på 7 bokstäver = 7-3 = 4 poäng</translation>
+        <comment>One point for every letter over 3, and one more for every letter over 5:    7 letter word = 4+2 = 6 points</comment>
+        <translation>En poäng för varje bokstav utöver 3 och en till för varje bokstav utöver 5:    ord på 7 bokstäver = 4+2 = 6 poäng</translation>
     </message>
     <message>
         <source>qmconst.qm_rules</source>
@@ -529,6 +529,14 @@
 </context>
 <context>
     <name>TSpellForm</name>
+    <message>
+        <source>Your Lettrix score could not be saved, so you go on playing the same letters with the words you found: nothing was lost. Try again once the game's database can be written.</source>
+        <translation>Din Lettrix-poäng kunde inte sparas, så du spelar vidare med samma bokstäver och de ord du har hittat: inget gick förlorat. Försök igen när spelets databas går att skriva till.</translation>
+    </message>
+    <message>
+        <source>The words of %1 could not be read or stored in the game's database, so the game stays in %2 with your letters and the words you found. Choose the language again to try again.</source>
+        <translation>Orden på %1 kunde inte läsas eller sparas i spelets databas, så spelet stannar på %2 med dina bokstäver och de ord du har hittat. Välj språket igen för att försöka på nytt.</translation>
+    </message>
     <message>
         <source>Your Lettrix score could not be saved.</source>
         <translation>Din Lettrix-poäng kunde inte sparas.</translation>

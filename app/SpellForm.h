@@ -122,6 +122,8 @@ public:
     // scores stored.
     bool WordsReadyValue() const { return WordsReady; }
     void FillGrid();
+    // "12 words" under the found words, in the interface language.
+    void ShowWordCount();
     double ScoreRatioValue() const { return ScoreRatio; }
     int RankIndexValue() const { return RankIndex; }
     void SetMeasuringBold(bool on) { MeasuringBold = on; }

@@ -141,6 +141,7 @@ void TSpellForm::ShowInterfaceLanguage()
         LanguageItems[i]->setChecked(int(i) == language.number);
     state_.LanguageName = LanguageItems[std::size_t(language.number)]->text();
     setWindowTitle(state_.Messages[qm_quillmoor] + u' ' + ProgramState::VersionText);
+    ShowWordCount();
 }
 
 bool TSpellForm::SwitchLanguage(const QString &letters, RefusalText *refusal)

@@ -161,14 +161,19 @@ bool TSpellForm::LeaveLetterSet(const QString &player)
 void TSpellForm::FillGrid()
 {
     Grid->hide();
-    WordCountLabel->setText(QString::number(state_.FoundWords.Count()) + u' ' + state_.Messages[qm_words]);
-    WordCountLabel->show();
+    ShowWordCount();
     LayOutFoundWords(Grid->height());
     // Columns wider than the grid make it scroll sideways; the scroll bar then takes its
     // height from the rows, and the words are laid out again for the rows left.
     if (Grid->ColumnsOverflow())
         LayOutFoundWords(Grid->height() - Grid->HorizontalScrollBarHeight());
     Grid->show();
+}
+
+void TSpellForm::ShowWordCount()
+{
+    WordCountLabel->setText(QString::number(state_.FoundWords.Count()) + u' ' + state_.Messages[qm_words]);
+    WordCountLabel->show();
 }
 
 void TSpellForm::LayOutFoundWords(int height)

@@ -11,6 +11,7 @@
 #include "platform/StopWatchClock.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -508,6 +509,7 @@ void TestLanguageChange::firstStartIsPaintedInTheStoredLanguageAndClock()
     QString title;
     QString nameDuringImport;
     QString messageDuringImport;
+    QString countDuringImport;
     bool digital = false;
     form->State().Db->SetObserver([&](const QString &statement) {
         if (!title.isEmpty() || !statement.contains(QStringLiteral("da_Words")))
@@ -515,6 +517,7 @@ void TestLanguageChange::firstStartIsPaintedInTheStoredLanguageAndClock()
         title = form->windowTitle();
         nameDuringImport = form->State().LanguageName;
         messageDuringImport = form->State().Messages[qm_nogood];
+        countDuringImport = form->findChild<QLabel *>(QStringLiteral("WordCountLabel"))->text();
         auto *clock = form->findChild<StopWatchClock *>(QStringLiteral("Clock0"));
         digital = clock && clock->DisplayMode() == ClockDisplayMode::Digital && clock->isVisibleTo(form.get());
     });
@@ -527,6 +530,8 @@ void TestLanguageChange::firstStartIsPaintedInTheStoredLanguageAndClock()
     QCOMPARE(messageDuringImport, form->State().Messages[qm_nogood]);
     QVERIFY(messageDuringImport != QStringLiteral("Word not accepted"));
     QVERIFY(digital);
+    QCOMPARE(countDuringImport, QStringLiteral("0 ") + form->State().Messages[qm_words]);
+    QVERIFY(!countDuringImport.endsWith(QStringLiteral("words")));
 }
 
 QTEST_MAIN(TestLanguageChange)

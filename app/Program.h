@@ -13,6 +13,7 @@ class TAnswerForm;
 class ErrorReportingApplication;
 class QString;
 class SingleInstance;
+struct ClaimResult;
 
 class Program {
 public:
@@ -23,6 +24,15 @@ public:
     // window to the front and tells the player, in the language of the stored settings,
     // that the game is already running. Reads the settings file, writes nothing.
     static void TellAlreadyRunning(SingleInstance &instance, const QString &dataFolder);
+    // For a copy that could not lock its data folder at all (read-only, a full disk): tells
+    // the player what failed, naming the folder and the reason, in the language of the stored
+    // settings. Returns whether the game starts all the same, as it can while the folder can
+    // still be read, though what it saves will probably not last.
+    static bool TellCannotLock(const ClaimResult &claim, const QString &dataFolder);
+    // What TellCannotLock says, for a game that starts or one that cannot.
+    static QString CannotLockText(const QString &dataFolder, const QString &reason, bool starting);
+    // Whether what is stored in the folder can still be read, so the game can start there.
+    static bool CanStartWithoutLock(const QString &dataFolder);
     // Brings the main window to the front, as when a second copy was started.
     void BringToFront();
 

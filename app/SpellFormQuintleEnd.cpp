@@ -39,7 +39,7 @@ void TSpellForm::FinishQuintleGame()
     // the program over the message box loses nothing. A result that could not be stored is
     // told, and the game's own message still follows, without a rank.
     QuintleHistory history(*state_.Db);
-    int id = 0;
+    qlonglong id = 0;
     const bool stored = ReportFailure([&] {
         Explained(tr("The result of this Guessly game could not be saved."), [&] {
             id = history.NextId();

@@ -15,10 +15,15 @@ int main(int argc, char **argv)
     const QString dataFolder = AppPaths::DataFolder();
     AppPaths::EnsureFolder(dataFolder);
     SingleInstance instance(dataFolder);
-    if (!instance.Claim()) {
+    const ClaimResult claim = instance.Claim();
+    if (claim.outcome == ClaimResult::Outcome::HeldByAnotherCopy) {
         Program::TellAlreadyRunning(instance, dataFolder);
         return 0;
     }
+    // A folder that cannot be locked (read-only, a full disk) is told as it is; the game
+    // still starts when what is stored there can be read.
+    if (claim.outcome == ClaimResult::Outcome::CannotLock && !Program::TellCannotLock(claim, dataFolder))
+        return 1;
 
     Program program(app);
     QObject::connect(&instance, &SingleInstance::WakeRequested, &app, [&program] { program.BringToFront(); });

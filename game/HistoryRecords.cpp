@@ -6,6 +6,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+#include <limits>
+
 namespace HistoryRecords {
 
 namespace {
@@ -57,12 +60,29 @@ std::vector<HistoryRow> Rows(Database &db, HistoryGame game)
     return rows;
 }
 
-int NextId(Database &db, HistoryGame game)
+qlonglong NextId(Database &db, HistoryGame game)
 {
-    return db
-        .Scalar(QStringLiteral("Select coalesce(max(ID), 0) + 1 from %1 where typeof(ID) = 'integer'")
-                    .arg(TableName(game)))
-        .toInt();
+    const QString table = TableName(game);
+    const QVariant highest =
+        db.Scalar(QStringLiteral("Select max(ID) from %1 where typeof(ID) = 'integer'").arg(table));
+    if (highest.isNull())
+        return 1;
+    // One past the largest number SQLite would turn into a fraction, which no ID can be.
+    const qlonglong top = highest.toLongLong();
+    if (top < std::numeric_limits<qlonglong>::max())
+        return std::max<qlonglong>(top, 0) + 1;
+    // The first number after one in use, or 1, that no row holds; the ID index finds each.
+    const QVariant free = db.Scalar(
+        QStringLiteral("Select 1 where not exists (Select 1 from %1 where ID = 1) "
+                       "union all "
+                       "Select t.ID + 1 from %1 t where typeof(t.ID) = 'integer' and t.ID >= 1 and t.ID < ? "
+                       "and not exists (Select 1 from %1 u where u.ID = t.ID + 1) "
+                       "order by 1 limit 1")
+            .arg(table),
+        {std::numeric_limits<qlonglong>::max()});
+    if (free.isNull())
+        throw DatabaseError(QStringLiteral("The table %1 has no number left for a new result.").arg(table));
+    return free.toLongLong();
 }
 
 int DeleteIds(Database &db, HistoryGame game, const QStringList &ids)

@@ -38,8 +38,9 @@ std::vector<HistoryRow> Rows(Database &db, HistoryGame game);
 
 // The number of a new result in an existing table: one past the highest whole-number ID, 1
 // for an empty table. IDs that a hand-edited table holds as text or fractions are passed
-// over, so a new result never takes another result's row.
-int NextId(Database &db, HistoryGame game);
+// over, so a new result never takes another result's row. When the highest ID is the largest
+// number there is (a hand edit), the smallest positive number no result has is taken.
+qlonglong NextId(Database &db, HistoryGame game);
 
 // Deletes the results with these IDs (the texts of the list's first column) and commits.
 // Texts that are not whole numbers are passed over. Returns how many IDs were asked for.

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-int QuintleHistory::NextId()
+qlonglong QuintleHistory::NextId()
 {
     if (!TableExists(db_, QStringLiteral("QuintleHistory"))) {
         db_.Execute(QStringLiteral("CREATE TABLE QuintleHistory (ID INT PRIMARY KEY,Player,Game,Score,Time,Date,Lang);"));
@@ -20,12 +20,15 @@ int QuintleHistory::NextId()
     return HistoryRecords::NextId(db_, HistoryGame::Guessly);
 }
 
-void QuintleHistory::Store(int id, const QuintleResult &result)
+void QuintleHistory::Store(qlonglong id, const QuintleResult &result)
 {
     const RollbackOnFailure guard(db_);
     // A new result gets a row of its own: an ID already taken fails rather than replace it.
-    db_.Execute(QStringLiteral("Insert into QuintleHistory Values (?,?,?,?,?,?,?);"),
-                {id, result.Player, result.Game, result.Score, result.Time, result.Date, result.Lang});
+    const int changed =
+        db_.Execute(QStringLiteral("Insert into QuintleHistory Values (?,?,?,?,?,?,?);"),
+                    {id, result.Player, result.Game, result.Score, result.Time, result.Date, result.Lang});
+    if (changed != 1)
+        throw DatabaseError(QStringLiteral("The result was not stored: %1 rows of QuintleHistory changed.").arg(changed));
     db_.Commit();
 }
 
@@ -51,7 +54,7 @@ QString QuintleHistory::DateText(const QDate &date)
     return date.toString(QStringLiteral("yyyy.MM.dd"));
 }
 
-QString QuintleHistory::RankMessage(int rank, int id, const MessageTexts &messages)
+QString QuintleHistory::RankMessage(int rank, qlonglong id, const MessageTexts &messages)
 {
     if (rank == 0)
         return messages[qm_wow];

@@ -30,9 +30,10 @@ public:
 
     // The number of the next result: the highest stored one + 1, or 1 for a new or empty table.
     // Creates the table when it is missing.
-    int NextId();
-    // Stores a result under its number and commits.
-    void Store(int id, const QuintleResult &result);
+    qlonglong NextId();
+    // Stores a result under its number and commits; a result that is not stored throws
+    // DatabaseError.
+    void Store(qlonglong id, const QuintleResult &result);
     // How many stored timed results are strictly faster than this time.
     int FasterCount(const QString &time);
 
@@ -43,7 +44,7 @@ public:
     // The message for a solved game: the fastest time yet (also one equal to the best), the
     // number of faster times once at least four results are stored and at most four are
     // faster, or a plain congratulation.
-    static QString RankMessage(int rank, int id, const MessageTexts &messages);
+    static QString RankMessage(int rank, qlonglong id, const MessageTexts &messages);
     // The message for a lost game, naming the hidden word in capitals.
     static QString LostMessage(const QString &hiddenWord, const MessageTexts &messages);
 

@@ -6,7 +6,19 @@
 
 #include <QSqlQuery>
 
-int ScoreHistory::Save(const QString &letters, const QString &player, const QString &language,
+namespace {
+
+// A statement that should have stored the score but changed no row has lost it: that is told
+// like any other failure, never passed over.
+void StoredOne(int changed)
+{
+    if (changed != 1)
+        throw DatabaseError(QStringLiteral("The score was not stored: %1 rows of History changed.").arg(changed));
+}
+
+} // namespace
+
+qlonglong ScoreHistory::Save(const QString &letters, const QString &player, const QString &language,
                        const QString &percent, const QString &date)
 {
     if (!TableExists(db_, QStringLiteral("History"))) {
@@ -17,16 +29,17 @@ int ScoreHistory::Save(const QString &letters, const QString &player, const QStr
                                   {letters, player, language});
         if (own.next()) {
             const QVariant rowid = own.value(0);
-            const int id = own.value(1).toInt();
+            const qlonglong id = own.value(1).toLongLong();
             db_.Close();
-            db_.Execute(QStringLiteral("Update History set Score=?, Date=? where rowid=?"), {percent, date, rowid});
+            StoredOne(db_.Execute(QStringLiteral("Update History set Score=?, Date=? where rowid=?"),
+                                  {percent, date, rowid}));
             return id;
         }
         db_.Close();
     }
-    const int row = HistoryRecords::NextId(db_, HistoryGame::Lettrix);
+    const qlonglong row = HistoryRecords::NextId(db_, HistoryGame::Lettrix);
     // The game number column has always held the row number as text.
-    db_.Execute(QStringLiteral("Insert into History Values (?,?,?,?,?,?,?)"),
-                {row, player, QString::number(row), percent, letters, date, language});
+    StoredOne(db_.Execute(QStringLiteral("Insert into History Values (?,?,?,?,?,?,?)"),
+                          {row, player, QString::number(row), percent, letters, date, language}));
     return row;
 }

@@ -11,8 +11,9 @@ public:
     explicit ScoreHistory(Database &db) : db_(db) {}
 
     // Writes (or replaces) the row of the letter set, player and language and returns its
-    // row number. Creates the table on the first save. Does not commit.
-    int Save(const QString &letters, const QString &player, const QString &language, const QString &percent,
+    // row number. Creates the table on the first save. Does not commit. A save that stores
+    // nothing throws DatabaseError.
+    qlonglong Save(const QString &letters, const QString &player, const QString &language, const QString &percent,
              const QString &date);
 
 private:

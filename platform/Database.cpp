@@ -139,7 +139,7 @@ void Database::Run(QSqlQuery &query, const QString &sql, const QVariantList &val
     }
 }
 
-void Database::Execute(const QString &sql, const QVariantList &values)
+int Database::Execute(const QString &sql, const QVariantList &values)
 {
     Close();
     EnsureOpen();
@@ -147,7 +147,9 @@ void Database::Execute(const QString &sql, const QVariantList &values)
     QSqlQuery &query = Prepared(sql);
     Notify(sql);
     Run(query, sql, values);
+    const int changed = query.numRowsAffected();
     query.finish();
+    return changed;
 }
 
 QSqlQuery &Database::Open(const QString &sql, const QVariantList &values)

@@ -74,8 +74,8 @@ public:
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
-    // Runs a statement that returns no rows.
-    void Execute(const QString &sql, const QVariantList &values = {});
+    // Runs a statement that returns no rows; returns how many rows it changed.
+    int Execute(const QString &sql, const QVariantList &values = {});
     // Runs a statement that returns rows and leaves the query on them: step with next()
     // until it returns false. The query stays open until Close() or the next statement.
     // Outside a write it runs in a transaction of its own that ends when the query closes.

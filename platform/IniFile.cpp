@@ -1,8 +1,16 @@
 #include "platform/IniFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -233,6 +241,100 @@ QStringList IniFile::ReadSectionLines(const QString &section) const
     return result;
 }
 
+namespace {
+
+// The reason of the last failed system call, in the system's words.
+QString SystemError()
+{
+#ifdef Q_OS_UNIX
+    return QString::fromLocal8Bit(std::strerror(errno));
+#else
+    return QString();
+#endif
+}
+
+// Makes what was written to the file durable before the file is renamed over the old one;
+// without it a power cut after the rename could leave an empty file in the old one's place.
+bool SyncFile(QFileDevice &file, QString *why)
+{
+#ifdef Q_OS_UNIX
+    int result = 0;
+    do
+        result = ::fsync(file.handle());
+    while (result != 0 && errno == EINTR);
+    // A file system that offers no syncing has nothing better to give; a failed sync (an
+    // input/output error) means the bytes may never reach the disk.
+    if (result != 0 && errno != EINVAL && errno != ENOSYS && errno != ENOTSUP && errno != EOPNOTSUPP) {
+        *why = SystemError();
+        return false;
+    }
+#else
+    Q_UNUSED(file);
+    Q_UNUSED(why);
+#endif
+    return true;
+}
+
+// Makes the rename itself durable. The new file is complete by then, so a folder that cannot
+// be synced (some file systems do not offer it) costs nothing that could be told.
+void SyncFolderOf(const QString &fileName)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray folder = QFile::encodeName(QFileInfo(fileName).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#else
+    Q_UNUSED(fileName);
+#endif
+}
+
+// Writes the file in one piece: a temporary file beside it, filled, checked and synced, then
+// renamed over the old one. Any step that fails leaves the old file as it was. The temporary
+// file is written unbuffered, so that a write the disk refuses (a full disk) fails here:
+// a buffered write would only fail in the flush inside the commit, whose failure the commit
+// does not see, and an empty file would replace the settings.
+bool WriteWhole(const QString &fileName, const QByteArray &data, QString *why)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        *why = file.errorString();
+        return false;
+    }
+    // A write may take only part of the bytes (the disk filled up on the way); the rest is
+    // offered again, and the write that takes nothing says why.
+    qint64 written = 0;
+    while (written < data.size()) {
+        const qint64 step = file.write(data.constData() + written, data.size() - written);
+        if (step <= 0) {
+            *why = file.errorString();
+            return false;
+        }
+        written += step;
+    }
+    if (!file.flush()) {
+        *why = file.errorString();
+        return false;
+    }
+    if (!SyncFile(file, why))
+        return false;
+    // What the file holds now, as the file system sees it: every byte, or it is no settings file.
+    if (file.size() != data.size()) {
+        *why = QStringLiteral("only %1 of %2 bytes reached the disk").arg(file.size()).arg(data.size());
+        return false;
+    }
+    if (!file.commit()) {
+        *why = file.errorString();
+        return false;
+    }
+    SyncFolderOf(fileName);
+    return true;
+}
+
+} // namespace
+
 bool IniFile::UpdateFile(QString *error)
 {
     if (!dirty_)
@@ -251,10 +353,10 @@ bool IniFile::UpdateFile(QString *error)
         for (const Line &line : section.lines)
             out.append(line.raw).append('\n');
     }
-    QSaveFile file(fileName_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit()) {
+    QString why;
+    if (!WriteWhole(fileName_, out, &why)) {
         if (error)
-            *error = QStringLiteral("Cannot write \"%1\": %2").arg(fileName_, file.errorString());
+            *error = QStringLiteral("Cannot write \"%1\": %2").arg(fileName_, why);
         return false;
     }
     dirty_ = false;

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QLocalSocket>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -17,7 +18,7 @@ QString ServerNameFor(const QString &dataFolder)
 } // namespace
 
 SingleInstance::SingleInstance(const QString &dataFolder, QObject *parent)
-    : QObject(parent), serverName_(ServerNameFor(dataFolder)), lock_(dataFolder + QStringLiteral("Quillmoor.lock"))
+    : QObject(parent), dataFolder_(dataFolder), serverName_(ServerNameFor(dataFolder)), lock_(dataFolder + QStringLiteral("Quillmoor.lock"))
 {
     // A lock whose copy is gone (killed, crashed) is stale at once: the process check decides.
     lock_.setStaleLockTime(0);
@@ -40,16 +41,35 @@ SingleInstance::~SingleInstance()
         lock_.unlock();
 }
 
-bool SingleInstance::Claim()
+namespace {
+
+// The lock file tells only that it could not be made, not why: a file made the same way in
+// the same folder meets the same refusal and names it.
+QString WhyNothingCanBeWritten(const QString &dataFolder)
 {
-    if (!lock_.tryLock(0))
-        return false;
+    QTemporaryFile probe(dataFolder + QStringLiteral("Quillmoor.probe.XXXXXX"));
+    if (!probe.open())
+        return probe.errorString();
+    if (probe.write("1\n") != 2 || !probe.flush())
+        return probe.errorString();
+    return QString();
+}
+
+} // namespace
+
+ClaimResult SingleInstance::Claim()
+{
+    if (!lock_.tryLock(0)) {
+        if (lock_.error() == QLockFile::LockFailedError)
+            return {ClaimResult::Outcome::HeldByAnotherCopy, {}};
+        return {ClaimResult::Outcome::CannotLock, WhyNothingCanBeWritten(dataFolder_)};
+    }
     // The folder is ours: a socket left by a killed copy is in the way and goes.
     if (!server_.listen(serverName_)) {
         QLocalServer::removeServer(serverName_);
         server_.listen(serverName_);
     }
-    return true;
+    return {ClaimResult::Outcome::Claimed, {}};
 }
 
 bool SingleInstance::WakeRunningCopy()

@@ -7,6 +7,8 @@
 #include "app/HistoryForm.h"
 #include "controls/VarnelGrid.h"
 #include "game/HistoryRecords.h"
+#include "game/QuintleHistory.h"
+#include "game/ScoreHistory.h"
 #include "wordstore/WordTables.h"
 
 #include <QMenuBar>
@@ -14,6 +16,8 @@
 #include <QSqlRecord>
 #include <QTabBar>
 #include <QtTest>
+
+#include <limits>
 
 using ModalHook::WhenModal;
 
@@ -138,7 +142,134 @@ private slots:
     void deletionBindsTheIds();
     void executeOpensOnActiveGameAndKeepsPlace();
     void damagedDatabaseIsReported();
+    void hugeIdsLeaveRoomForLaterResults_data();
+    void hugeIdsLeaveRoomForLaterResults();
+    void resultThatIsNotStoredIsTold_data();
+    void resultThatIsNotStoredIsTold();
 };
+
+namespace {
+
+// Stores a result of the game as the game itself does and returns its number: a Lettrix score
+// of its own letter set (the n-th set), or a finished Guessly game.
+qlonglong SaveResult(Database &db, HistoryGame game, int n)
+{
+    if (game == HistoryGame::Lettrix) {
+        // The score keeping takes back a save that fails before its commit.
+        const RollbackOnFailure guard(db);
+        const QString letters = QStringLiteral("set%1xyz").arg(n).left(7);
+        const qlonglong id = ScoreHistory(db).Save(letters, QStringLiteral("Ann"), QStringLiteral("English"),
+                                                   QStringLiteral(" 20.0"), QStringLiteral("2026.01.03"));
+        db.Commit();
+        return id;
+    }
+    QuintleHistory history(db);
+    const qlonglong id = history.NextId();
+    history.Store(id, {QStringLiteral("Ann"), QStringLiteral("crane"), QStringLiteral("3"), QStringLiteral("00:01:00"),
+                       QStringLiteral("2026.01.03"), QStringLiteral("English")});
+    return id;
+}
+
+// The table of the game as the game creates it, holding rows with these numbers (a hand edit).
+void TableWithIds(Database &db, HistoryGame game, const QList<qlonglong> &ids)
+{
+    const QString table = HistoryRecords::TableName(game);
+    db.Execute(QStringLiteral("CREATE TABLE %1 (ID INT PRIMARY KEY,Player,Game,Score,%2,Date,Lang);")
+                   .arg(table, game == HistoryGame::Lettrix ? QStringLiteral("Letters") : QStringLiteral("Time")));
+    for (const qlonglong id : ids)
+        db.Execute(QStringLiteral("Insert into %1 Values (?,'Zed','old',' 40.0',?,'2026.01.02','English')").arg(table),
+                   {id, QStringLiteral("old%1").arg(id)});
+    db.Commit();
+}
+
+} // namespace
+
+void TestHistoryWindow::hugeIdsLeaveRoomForLaterResults_data()
+{
+    QTest::addColumn<HistoryGame>("game");
+    QTest::addColumn<QList<qlonglong>>("stored");
+    QTest::addColumn<QList<qlonglong>>("expected");
+    constexpr qlonglong top = std::numeric_limits<qlonglong>::max();
+    for (const HistoryGame game : {HistoryGame::Lettrix, HistoryGame::Guessly}) {
+        const char *name = game == HistoryGame::Lettrix ? "Lettrix" : "Guessly";
+        QTest::addRow("%s: only the largest number", name) << game << QList<qlonglong>{top} << QList<qlonglong>{1, 2, 3};
+        QTest::addRow("%s: the largest after a gap", name)
+            << game << QList<qlonglong>{1, 2, 4, top} << QList<qlonglong>{3, 5, 6};
+        QTest::addRow("%s: one below the largest", name)
+            << game << QList<qlonglong>{top - 1} << QList<qlonglong>{top, 1, 2};
+        QTest::addRow("%s: the largest beside negatives", name)
+            << game << QList<qlonglong>{-5, top} << QList<qlonglong>{1, 2, 3};
+    }
+}
+
+// A hand-edited table whose highest ID is the largest number there is: every later result is
+// still stored, each under a number of its own, and the list shows them all.
+void TestHistoryWindow::hugeIdsLeaveRoomForLaterResults()
+{
+    QFETCH(HistoryGame, game);
+    QFETCH(QList<qlonglong>, stored);
+    QFETCH(QList<qlonglong>, expected);
+    Fixture f;
+    Database &db = *f.state.Db;
+    TableWithIds(db, game, stored);
+    QList<qlonglong> given;
+    for (int n = 0; n < expected.size(); ++n) {
+        try {
+            given << SaveResult(db, game, n);
+        } catch (const DatabaseError &error) {
+            QFAIL(qPrintable(QStringLiteral("save %1 failed: %2").arg(n).arg(error.Message())));
+        }
+    }
+    QCOMPARE(given, expected);
+
+    const QString table = HistoryRecords::TableName(game);
+    QList<qlonglong> all = stored + expected;
+    std::sort(all.begin(), all.end());
+    QStringList ids;
+    for (const qlonglong id : all)
+        ids << QString::number(id);
+    QCOMPARE(StoredIds(db, table), ids);
+    QCOMPARE(db.Scalar(QStringLiteral("Select count(*) from %1 where typeof(ID) <> 'integer'").arg(table)).toInt(), 0);
+
+    f.Open(int(game));
+    const TVarnelGrid &grid = game == HistoryGame::Lettrix ? *f.form->HistoryGrid : *f.form->HistoryGrid1;
+    QStringList shown = Column(grid, 0);
+    std::sort(shown.begin(), shown.end());
+    std::sort(ids.begin(), ids.end());
+    QCOMPARE(shown, ids);
+}
+
+void TestHistoryWindow::resultThatIsNotStoredIsTold_data()
+{
+    QTest::addColumn<HistoryGame>("game");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<bool>("sameSetAgain");
+    QTest::newRow("Lettrix: a new set's row") << HistoryGame::Lettrix << QStringLiteral("INSERT") << false;
+    QTest::newRow("Lettrix: the set's own row") << HistoryGame::Lettrix << QStringLiteral("UPDATE") << true;
+    QTest::newRow("Guessly: a new result") << HistoryGame::Guessly << QStringLiteral("INSERT") << false;
+}
+
+// A statement that stores nothing without failing (here a trigger that drops the change) must
+// not pass for a stored result: the save fails, so the player is told, and nothing is left
+// half written.
+void TestHistoryWindow::resultThatIsNotStoredIsTold()
+{
+    QFETCH(HistoryGame, game);
+    QFETCH(QString, refused);
+    QFETCH(bool, sameSetAgain);
+    Fixture f;
+    Database &db = *f.state.Db;
+    SaveResult(db, game, 0);
+    const QString table = HistoryRecords::TableName(game);
+    db.Execute(QStringLiteral("CREATE TRIGGER Drop%1 BEFORE %1 ON %2 BEGIN SELECT RAISE(IGNORE); END;").arg(refused, table));
+    db.Commit();
+    const QStringList before = StoredRows(db, table);
+
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, SaveResult(db, game, sameSetAgain ? 0 : 1));
+    QVERIFY(!db.InTransaction());
+    QCOMPARE(StoredRows(db, table), before);
+}
+
 
 void TestHistoryWindow::scoresHighestFirst()
 {

@@ -2,12 +2,14 @@
 // player's settings with their defaults and their handling of hand-edited values.
 
 #include "TestSupport.h"
+#include "SettingsChange.h"
 
 #include "game/DonationPage.h"
 #include "game/StoredSettings.h"
 #include "controls/MyIniFile.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,6 +43,8 @@ private slots:
     void writeStringListWritesNumberedKeys();
     void sectionsKeepOrderAndOtherSectionsKeepTheirBytes();
     void failedWriteReportsAndKeepsTheOldFile();
+    void fullDiskKeepsTheOldFileWhole_data();
+    void fullDiskKeepsTheOldFileWhole();
     void defaultsOfAFirstRun();
     void lineBreaksInValuesNeverReachTheFile();
     void unusableLettersTakeTheFoundWordsWithThem();
@@ -158,6 +162,62 @@ void TestSettings::failedWriteReportsAndKeepsTheOldFile()
     QVERIFY(kept.UpdateFile());
     QCOMPARE(ReadFile(path), QByteArray("[Options]\nPlayer=New\n"));
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).size() == 1); // no temporary file left behind
+}
+
+// How much of the new file the disk has room for.
+enum class Room { Nothing, Half, AllButOneByte, All };
+
+void TestSettings::fullDiskKeepsTheOldFileWhole_data()
+{
+    QTest::addColumn<Room>("room");
+    QTest::newRow("no byte fits") << Room::Nothing;
+    QTest::newRow("half fits") << Room::Half;
+    QTest::newRow("the last byte does not fit") << Room::AllButOneByte;
+    QTest::newRow("everything fits") << Room::All;
+}
+
+// Three words found, then the disk fills up, then one more change: the file either takes the
+// whole change or stays exactly as it was, and a failure says why.
+void TestSettings::fullDiskKeepsTheOldFileWhole()
+{
+    QFETCH(Room, room);
+    const QByteArray old = "[Options]\nPlayer=Ann\nElapsed=60\n[Game]\n1=grunt\n2=grout\n3=tutor\n";
+    QByteArray complete;
+    {
+        QTemporaryDir scratch;
+        IniFile file(WriteFile(scratch, old));
+        SettingsChange::Apply(file);
+        QVERIFY(file.UpdateFile());
+        complete = ReadFile(file.FileName());
+    }
+    QVERIFY(complete.size() > 4 * old.size());
+    const qint64 limit = room == Room::Nothing         ? 0
+                         : room == Room::Half          ? complete.size() / 2
+                         : room == Room::AllButOneByte ? complete.size() - 1
+                                                       : complete.size();
+
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, old);
+    QProcess writer;
+    writer.start(QStringLiteral(QUILLMOOR_SETTINGS_WRITER), {path, QString::number(limit)});
+    QVERIFY(writer.waitForFinished(120000));
+    QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
+    const QStringList said = QString::fromLocal8Bit(writer.readAllStandardOutput()).split(u'\n');
+    if (room == Room::All) {
+        QCOMPARE(said.first(), QStringLiteral("written"));
+        QCOMPARE(writer.exitCode(), 0);
+        QCOMPARE(ReadFile(path), complete);
+    } else {
+        QCOMPARE(said.first(), QStringLiteral("failed"));
+        QCOMPARE(writer.exitCode(), 1);
+        // The reason names the file and what the system said.
+        QVERIFY2(said.value(1).contains(QStringLiteral("Options.ini")) &&
+                     said.value(1).contains(QStringLiteral("File too large")),
+                 qPrintable(said.value(1)));
+        QCOMPARE(ReadFile(path), old);
+    }
+    // No temporary file is left behind either way.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Options.ini")});
 }
 
 void TestSettings::defaultsOfAFirstRun()

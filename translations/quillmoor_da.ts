@@ -610,5 +610,21 @@
         <source>Quillmoor is already running on this computer.</source>
         <translation>Quillmoor kører allerede på denne computer.</translation>
     </message>
+    <message>
+        <source>Quillmoor cannot lock its data folder &quot;%1&quot;: %2</source>
+        <translation>Quillmoor kan ikke låse sin datamappe &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>systemet oplyste ingen årsag</translation>
+    </message>
+    <message>
+        <source>The game starts all the same, but your settings, found words and scores probably cannot be saved.</source>
+        <translation>Spillet starter alligevel, men dine indstillinger, fundne ord og point kan sandsynligvis ikke gemmes.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read either, so the game cannot start.</source>
+        <translation>Mappen kan heller ikke læses, så spillet kan ikke starte.</translation>
+    </message>
 </context>
 </TS>

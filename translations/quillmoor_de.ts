@@ -610,5 +610,21 @@
         <source>Quillmoor is already running on this computer.</source>
         <translation>Quillmoor läuft auf diesem Computer bereits.</translation>
     </message>
+    <message>
+        <source>Quillmoor cannot lock its data folder &quot;%1&quot;: %2</source>
+        <translation>Quillmoor kann seinen Datenordner „%1“ nicht sperren: %2</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>das System hat keinen Grund genannt</translation>
+    </message>
+    <message>
+        <source>The game starts all the same, but your settings, found words and scores probably cannot be saved.</source>
+        <translation>Das Spiel startet trotzdem, aber Ihre Einstellungen, gefundenen Wörter und Punktestände können wahrscheinlich nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read either, so the game cannot start.</source>
+        <translation>Der Ordner kann auch nicht gelesen werden, daher kann das Spiel nicht starten.</translation>
+    </message>
 </context>
 </TS>

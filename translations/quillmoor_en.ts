@@ -610,5 +610,21 @@
         <source>Quillmoor is already running on this computer.</source>
         <translation>Quillmoor is already running on this computer.</translation>
     </message>
+    <message>
+        <source>Quillmoor cannot lock its data folder &quot;%1&quot;: %2</source>
+        <translation>Quillmoor cannot lock its data folder &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>the system gave no reason</translation>
+    </message>
+    <message>
+        <source>The game starts all the same, but your settings, found words and scores probably cannot be saved.</source>
+        <translation>The game starts all the same, but your settings, found words and scores probably cannot be saved.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read either, so the game cannot start.</source>
+        <translation>The folder cannot be read either, so the game cannot start.</translation>
+    </message>
 </context>
 </TS>

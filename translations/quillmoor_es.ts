@@ -610,5 +610,21 @@
         <source>Quillmoor is already running on this computer.</source>
         <translation>Quillmoor ya está abierto en este ordenador.</translation>
     </message>
+    <message>
+        <source>Quillmoor cannot lock its data folder &quot;%1&quot;: %2</source>
+        <translation>Quillmoor no puede bloquear su carpeta de datos &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>el sistema no indicó ningún motivo</translation>
+    </message>
+    <message>
+        <source>The game starts all the same, but your settings, found words and scores probably cannot be saved.</source>
+        <translation>El juego se inicia de todos modos, pero probablemente no se podrán guardar tus ajustes, palabras encontradas ni puntuaciones.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read either, so the game cannot start.</source>
+        <translation>Tampoco se puede leer la carpeta, así que el juego no puede iniciarse.</translation>
+    </message>
 </context>
 </TS>

@@ -610,5 +610,21 @@
         <source>Quillmoor is already running on this computer.</source>
         <translation>Quillmoor est déjà ouvert sur cet ordinateur.</translation>
     </message>
+    <message>
+        <source>Quillmoor cannot lock its data folder &quot;%1&quot;: %2</source>
+        <translation>Quillmoor ne peut pas verrouiller son dossier de données « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>le système n’a donné aucune raison</translation>
+    </message>
+    <message>
+        <source>The game starts all the same, but your settings, found words and scores probably cannot be saved.</source>
+        <translation>Le jeu démarre quand même, mais vos réglages, vos mots trouvés et vos scores ne pourront probablement pas être enregistrés.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read either, so the game cannot start.</source>
+        <translation>Le dossier ne peut pas non plus être lu : le jeu ne peut donc pas démarrer.</translation>
+    </message>
 </context>
 </TS>

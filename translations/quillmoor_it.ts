@@ -610,5 +610,21 @@
         <source>Quillmoor is already running on this computer.</source>
         <translation>Quillmoor è già aperto su questo computer.</translation>
     </message>
+    <message>
+        <source>Quillmoor cannot lock its data folder &quot;%1&quot;: %2</source>
+        <translation>Quillmoor non riesce a bloccare la sua cartella dei dati &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>il sistema non ha indicato alcun motivo</translation>
+    </message>
+    <message>
+        <source>The game starts all the same, but your settings, found words and scores probably cannot be saved.</source>
+        <translation>Il gioco si avvia comunque, ma probabilmente le impostazioni, le parole trovate e i punteggi non potranno essere salvati.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read either, so the game cannot start.</source>
+        <translation>Nemmeno la cartella può essere letta, quindi il gioco non può avviarsi.</translation>
+    </message>
 </context>
 </TS>

@@ -610,5 +610,21 @@
         <source>Quillmoor is already running on this computer.</source>
         <translation>Quillmoor körs redan på den här datorn.</translation>
     </message>
+    <message>
+        <source>Quillmoor cannot lock its data folder &quot;%1&quot;: %2</source>
+        <translation>Quillmoor kan inte låsa sin datamapp &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>systemet angav ingen orsak</translation>
+    </message>
+    <message>
+        <source>The game starts all the same, but your settings, found words and scores probably cannot be saved.</source>
+        <translation>Spelet startar ändå, men dina inställningar, hittade ord och poäng kan troligen inte sparas.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read either, so the game cannot start.</source>
+        <translation>Mappen kan inte heller läsas, så spelet kan inte starta.</translation>
+    </message>
 </context>
 </TS>

@@ -96,7 +96,8 @@ void TSpellForm::LanguageClick(int number)
         told.SetAction(tr("The words of %1 could not be read or stored in the game's database, so the game stays in "
                           "%2 with your letters and the words you found. Choose the language again to try again.")
                            .arg(chosen, state_.LanguageName));
-        throw told;
+        ReportFailure([&] { throw told; });
+        return;
     }
     if (!switched) {
         ReturnToLanguage(left);

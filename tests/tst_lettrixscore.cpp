@@ -7,8 +7,28 @@
 #include "platform/WordList.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+// The rows a statement reads, each as its values joined by "|".
+QStringList RowsOf(Database &db, const QString &sql)
+{
+    QSqlQuery &rows = db.Open(sql);
+    QStringList seen;
+    while (rows.next()) {
+        QStringList row;
+        for (int i = 0; i < rows.record().count(); ++i)
+            row << rows.value(i).toString();
+        seen << row.join(u'|');
+    }
+    db.Close();
+    return seen;
+}
+
+} // namespace
 
 class TestLettrixScore : public QObject {
     Q_OBJECT
@@ -132,16 +152,8 @@ void TestLettrixScore::historyRowsAreNumberedAndReplaced()
     QCOMPARE(history.Save("tunogrw", "Bob", "English", "  5.0", "2026.01.03"), 3);
     db.Commit();
 
-    QSqlQuery &rows = db.Open(QStringLiteral("Select ID, Player, Game, Score, Letters, Date, Lang from History order by ID"));
-    QStringList seen;
-    while (rows.next()) {
-        QStringList row;
-        for (int i = 0; i < 7; ++i)
-            row << rows.value(i).toString();
-        seen << row.join(u'|');
-    }
-    db.Close();
-    QCOMPARE(seen, QStringList({"1|Ann|1| 30.5|tunogrw|2026.01.03|English", "2|Ann|2| 20.0|abcdefg|2026.01.02|English",
+    QCOMPARE(RowsOf(db, QStringLiteral("Select ID, Player, Game, Score, Letters, Date, Lang from History order by ID")),
+             QStringList({"1|Ann|1| 30.5|tunogrw|2026.01.03|English", "2|Ann|2| 20.0|abcdefg|2026.01.02|English",
                                 "3|Bob|3|  5.0|tunogrw|2026.01.03|English"}));
 }
 
@@ -177,13 +189,9 @@ void TestLettrixScore::handEditedIdsAreNeverReplaced()
     history.Save("hijklmn", "Ann", "English", " 45.0", "2026.01.04");
     db.Commit();
 
-    QSqlQuery &rows = db.Open(QStringLiteral("Select Letters, Score from History order by Letters"));
-    QStringList seen;
-    while (rows.next())
-        seen << rows.value(0).toString() + u'=' + rows.value(1).toString();
-    db.Close();
-    QCOMPARE(seen, QStringList({"abcdefg= 20.0", "cdefghi= 70.0", "hijklmn= 45.0", "opqrstu= 50.0",
-                                "tunogrw= 10.0", "vwxyzab= 60.0"}));
+    QCOMPARE(RowsOf(db, QStringLiteral("Select Letters, Score from History order by Letters")),
+             QStringList({"abcdefg| 20.0", "cdefghi| 70.0", "hijklmn| 45.0", "opqrstu| 50.0", "tunogrw| 10.0",
+                          "vwxyzab| 60.0"}));
 }
 
 void TestLettrixScore::storedScoreNeverGoesDown_data()
@@ -247,16 +255,8 @@ void TestLettrixScore::bestScoreIsKeptPerPlayerAndLanguage()
     QCOMPARE(history.Save("heaScls", "Ann", "English", "  3.0", "2026.01.06"), 3);
     db.Commit();
 
-    QSqlQuery &rows = db.Open(QStringLiteral("Select ID, Player, Score, Date, Lang from History order by ID"));
-    QStringList seen;
-    while (rows.next()) {
-        QStringList row;
-        for (int i = 0; i < 5; ++i)
-            row << rows.value(i).toString();
-        seen << row.join(u'|');
-    }
-    db.Close();
-    QCOMPARE(seen, QStringList({"1|Ann| 50.0|2026.01.01|Deutsch", "2|Bob|  6.0|2026.01.05|Deutsch",
+    QCOMPARE(RowsOf(db, QStringLiteral("Select ID, Player, Score, Date, Lang from History order by ID")),
+             QStringList({"1|Ann| 50.0|2026.01.01|Deutsch", "2|Bob|  6.0|2026.01.05|Deutsch",
                                 "3|Ann|  4.0|2026.01.03|English"}));
 }
 

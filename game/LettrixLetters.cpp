@@ -149,7 +149,7 @@ void LettrixLetters::AddAnswer(const QString &word)
     c_.answerWords.Add(word);
 }
 
-void LettrixLetters::NewListHeptagrams(const QString &letters)
+int LettrixLetters::NewListHeptagrams(const QString &letters)
 {
     ++builds_;
     const std::vector<char32_t> set = CodePointsOf(letters);
@@ -256,6 +256,40 @@ void LettrixLetters::NewListHeptagrams(const QString &letters)
         else
             ++i;
     }
+    // The draw judges a set by this count, words in two cases counted twice, so that the
+    // same seed keeps drawing the same sets.
+    const int drawCount = c_.answerWords.Count();
+    KeepOneCase(letters);
+    return drawCount;
+}
+
+void LettrixLetters::KeepOneCase(const QString &letters)
+{
+    // The found list ignores letter case, so of "Schal" and "schal" (or "Engen" and "engen")
+    // a player can find only one: the answers hold one of them too, the one whose score and
+    // spelling finding the word records. That is the Heptagram when one of them is one (the
+    // word test records "abfahrt" as the Heptagram "Abfahrt"), else a spelling with the
+    // centre letter as written, since only such a spelling passes the word test.
+    const QString centre = CodePoints::At(letters, 0);
+    const auto rank = [&centre](const QString &word) {
+        if (HasSevenLetters(word))
+            return 2;
+        return !centre.isEmpty() && word.contains(centre) ? 1 : 0;
+    };
+    WordList &answers = c_.answerWords;
+    for (int first = 0; first < answers.Count(); ++first) {
+        // The list is sorted, so the spellings of one word stand together.
+        int end = first + 1;
+        while (end < answers.Count() && answers.Compare(answers.At(first), answers.At(end)) == 0)
+            ++end;
+        int kept = first;
+        for (int i = first + 1; i < end; ++i)
+            if (rank(answers.At(i)) > rank(answers.At(kept)))
+                kept = i;
+        for (int i = end - 1; i >= first; --i)
+            if (i != kept)
+                answers.Delete(i);
+    }
 }
 
 bool LettrixLetters::PickLetters(QString &letters, bool &stopSearch)
@@ -280,8 +314,7 @@ bool LettrixLetters::PickLetters(QString &letters, bool &stopSearch)
         for (int attemptTry = 0; attemptTry < TriesPerAttempt; ++attemptTry) {
             // Positions 1 to 6: the letter in seventh place never becomes the centre.
             letters = CentreFirst(letters, c_.random.Below(6) + 1);
-            NewListHeptagrams(letters);
-            const int n = c_.answerWords.Count();
+            const int n = NewListHeptagrams(letters);
             if (n >= MinAnswers && n <= MaxAnswers)
                 return true;
         }

@@ -85,9 +85,11 @@ public:
     // The different characters of a word in the order they first appear.
     static QString DistinctLetters(const QString &word);
 
-    // Fills the answer list (sorted, exact duplicates removed) for the letters, centre first;
-    // Heptagrams go into the answer list upper-cased and into the Heptagram list as spelled.
-    void NewListHeptagrams(const QString &letters);
+    // Fills the answer list (sorted, one spelling of a word that the speller takes in two
+    // letter cases) for the letters, centre first; Heptagrams go into the answer list
+    // upper-cased and into the Heptagram list as spelled. Returns the count the letter draw
+    // judges a set by: the answers with each spelling counted, as the draw always counted.
+    int NewListHeptagrams(const QString &letters);
 
     // One series of up to 20 attempts; true when a set with an accepted answer list is in
     // letters. stopSearch is set when the table gave no word to draw from.
@@ -104,6 +106,8 @@ public:
 
 private:
     void AddAnswer(const QString &word);
+    // Of the answers that differ in letter case only, keeps the one the found list records.
+    void KeepOneCase(const QString &letters);
     bool IsGood(const QString &word);
     template <typename Step>
     auto InStep(Step &&step);

@@ -8,8 +8,13 @@
 #include "controls/PanelButton.h"
 #include "controls/VarnelGrid.h"
 #include "game/AnswerColumns.h"
+#include "game/LettrixLetters.h"
+#include "game/LettrixWordTest.h"
+#include "wordstore/Hunspell.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using ModalHook::WhenModal;
@@ -59,6 +64,7 @@ private slots:
     void resizingLaysOutAgain();
     void clickLooksUpAndReturnCloses();
     void veryLowWindowDoesNotFail();
+    void germanWordInTwoCasesIsListedOnce();
 };
 
 void TestAnswersWindow::arrange_data()
@@ -240,6 +246,53 @@ void TestAnswersWindow::veryLowWindowDoesNotFail()
     form.FormShow();
     QCOMPARE(form.Grid->ColCount(), TColumnWidthArray::Size);
     QCOMPARE(FilledInColumn(*form.Grid, 0), 3);
+}
+
+void TestAnswersWindow::germanWordInTwoCasesIsListedOnce()
+{
+    // The speller takes "Schal" and "schal", "Schale" and "schale": each is one word to find,
+    // one cell in the window and one in the count; the one found is shown found.
+    QTemporaryDir dir;
+    QFile aff(dir.filePath(QStringLiteral("de.aff")));
+    QVERIFY(aff.open(QIODevice::WriteOnly));
+    aff.write("SET UTF-8\n");
+    aff.close();
+    const QStringList words = {"Schal", "schal", "Schale", "schale", "Schals", "Schach"};
+    QFile dic(dir.filePath(QStringLiteral("de.dic")));
+    QVERIFY(dic.open(QIODevice::WriteOnly));
+    dic.write(QByteArray::number(words.size()) + '\n' + words.join(u'\n').toUtf8() + '\n');
+    dic.close();
+    ProgramState state;
+    state.SpellChecker = std::make_unique<THunspell>(false);
+    QVERIFY(state.SpellChecker->SetDictionary(dic.fileName()));
+    state.Db = std::make_unique<Database>(dir.filePath(QStringLiteral("q.db")));
+    state.Db->Execute(QStringLiteral("CREATE TABLE de_Words (Wd,Pan, PRIMARY KEY (Wd))"));
+    for (const QString &w : QStringList{"Schal", "schal", "Schale", "schale", "Schach"})
+        state.Db->Execute(QStringLiteral("INSERT INTO de_Words VALUES (?, '0')"), {w});
+    state.Db->Commit();
+    const QString letters = QStringLiteral("heaScls");
+    LettrixLetters(LetterSetContext{*state.Db, QStringLiteral("de_Words"), *state.SpellChecker, state.BannedWords,
+                                    state.AnswerWords, state.HeptagramWords, state.Random, true})
+        .NewListHeptagrams(letters);
+    LettrixWordTest test(letters, {state.FoundWords, state.AnswerWords, state.HeptagramWords, state.BannedWords},
+                         *state.SpellChecker);
+    QCOMPARE(test.Submit(QStringLiteral("schale"), true, state.Messages).verdict, LettrixWordTest::Verdict::Accepted);
+
+    TAnswerForm form(state);
+    form.resize(850, 509);
+    form.FormShow();
+    TVarnelGrid &grid = *form.Grid;
+    QStringList cells;
+    for (int col = 0; col < grid.ColCount(); ++col)
+        for (int row = 0; row < grid.RowCount(); ++row)
+            if (!grid.Cells(col, row).isEmpty())
+                cells << grid.Cells(col, row).toLower();
+    cells.sort();
+    QCOMPARE(cells, QStringList({"schach", "schal", "schale", "schals"}));
+    QCOMPARE(form.TotalWds->text(), QStringLiteral("4 words"));
+    QCOMPARE(grid.Cells(0, 2).toLower(), QStringLiteral("schale"));
+    QVERIFY(FontOf(grid, 0, 2).style.italic);
+    QVERIFY(!FontOf(grid, 0, 1).style.italic);
 }
 
 QTEST_MAIN(TestAnswersWindow)

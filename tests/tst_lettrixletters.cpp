@@ -2,6 +2,9 @@
 // words, and on the real English dictionary.
 
 #include "game/LettrixLetters.h"
+#include "game/LettrixScore.h"
+#include "game/LettrixWordTest.h"
+#include "game/qmconst.h"
 #include "platform/Database.h"
 #include "platform/RandomSource.h"
 #include "platform/WordList.h"
@@ -77,6 +80,16 @@ private slots:
     void searchThatKeepsFailingEnds();
     void singleSevenLetterWordIsAlwaysDrawn();
     void realEnglishLetterSets();
+    void drawCountsBothSpellings_data();
+    void drawCountsBothSpellings();
+    void germanWordInTwoCasesIsOneAnswer_data();
+    void germanWordInTwoCasesIsOneAnswer();
+    void germanDrawFromASeed();
+
+private:
+    // The real German word table and speller, imported once for the tests that need them.
+    Fixture *German();
+    std::unique_ptr<Fixture> german_;
 };
 
 void TestLettrixLetters::isLetterSetOf_data()
@@ -283,6 +296,166 @@ void TestLettrixLetters::realEnglishLetterSets()
         QVERIFY2(f.answers.Contains(QString::fromLatin1(w)), w);
     QVERIFY(!f.answers.Contains(QStringLiteral("tout")));
     QCOMPARE(QSet<QString>(f.answers.begin(), f.answers.end()).size(), f.answers.Count());
+}
+
+void TestLettrixLetters::drawCountsBothSpellings_data()
+{
+    QTest::addColumn<int>("plain");    // answers in one spelling
+    QTest::addColumn<bool>("drawn");
+    QTest::addColumn<int>("answers");  // the list of the set drawn
+    // With "Facde" and "facde" the first set counts 25 for the draw, the second 141.
+    QTest::newRow("25 with both spellings") << 23 << true << 24;
+    QTest::newRow("141 with both spellings") << 139 << false << 0;
+}
+
+void TestLettrixLetters::drawCountsBothSpellings()
+{
+    // The draw judges a set by its answers with both spellings of a word counted, as it always
+    // did, so that a seed keeps drawing the sets it drew; the list played holds one of them.
+    QFETCH(int, plain);
+    Fixture f;
+    // Every answer holds a, c, d and e, so a centre among them gives the same list; with F or
+    // f in the centre only the two spellings remain. "g", in seventh place, is never the centre.
+    QStringList words = {"Facde", "facde"};
+    QList<QPair<QString, QString>> rows = {{"aFfcdeg", "1"}, {"Facde", "0"}, {"facde", "0"}};
+    const QString letters = QStringLiteral("acdeg");
+    for (int i = 0; i < 3125 && words.size() < plain + 2; ++i) {
+        QString w;
+        for (int k = 0, n = i; k < 5; ++k, n /= 5)
+            w += letters.at(n % 5);
+        if (w.contains(u'a') && w.contains(u'c') && w.contains(u'd') && w.contains(u'e')) {
+            words << w;
+            rows << qMakePair(w, QStringLiteral("0"));
+        }
+    }
+    QCOMPARE(words.size(), plain + 2);
+    f.speller = SpellerOf(f.dir, words);
+    FillTable(f.db, QStringLiteral("de_Words"), rows);
+    QString chosen;
+    bool stop = false;
+    LettrixLetters search = f.Letters(QStringLiteral("de_Words"), true);
+    QTEST(search.SearchLetters(chosen, stop, 1), "drawn");
+    QVERIFY(!stop);
+    QFETCH(bool, drawn);
+    if (drawn) {
+        QTEST(f.answers.Count(), "answers");
+        QVERIFY(f.answers.Contains(QStringLiteral("facde")));
+    }
+    // The count the draw judges by, against the list the game plays.
+    QCOMPARE(search.NewListHeptagrams(QStringLiteral("aFfcdeg")), plain + 2);
+    QCOMPARE(f.answers.Count(), plain + 1);
+}
+
+Fixture *TestLettrixLetters::German()
+{
+    if (!german_) {
+        const QString dic = DictionaryFiles::Resolve(QStringLiteral("de_DE.dic"));
+        if (dic.isEmpty())
+            return nullptr;
+        auto f = std::make_unique<Fixture>();
+        f->speller = std::make_unique<THunspell>(false);
+        if (!f->speller->SetDictionary(dic))
+            return nullptr;
+        ImportDictionary(f->db, *f->speller, dic, QStringLiteral("de_Words"), QStringLiteral("de_Quintles"), 4);
+        german_ = std::move(f);
+    }
+    return german_.get();
+}
+
+void TestLettrixLetters::germanWordInTwoCasesIsOneAnswer_data()
+{
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QStringList>("pairs"); // words the speller takes in both cases
+    QTest::newRow("Entsage") << "Entsage" << QStringList{"Engen", "Enges", "Entgegnen", "Entsagen", "Essen"};
+    QTest::newRow("heaScls") << "heaScls" << QStringList{"Schal", "Schale", "Schales", "Sechs"};
+    QTest::newRow("naMheim") << "naMheim" << QStringList{"Mahnen", "Meinen"};
+}
+
+void TestLettrixLetters::germanWordInTwoCasesIsOneAnswer()
+{
+    QFETCH(QString, letters);
+    QFETCH(QStringList, pairs);
+    Fixture *f = German();
+    if (!f)
+        QSKIP("the German Hunspell dictionary is not installed");
+    f->answers.Clear();
+    f->heptagrams.Clear();
+    const int drawCount = f->Letters(QStringLiteral("de_Words"), true).NewListHeptagrams(letters);
+
+    // One answer per word, whatever the case of its first letter.
+    QSet<QString> distinct;
+    for (const QString &w : f->answers)
+        distinct.insert(w.left(1).toLower() + w.mid(1));
+    QCOMPARE(f->answers.Count(), distinct.size());
+    for (const QString &w : pairs) {
+        QVERIFY2(f->speller->Spell(w) && f->speller->Spell(w.left(1).toLower() + w.mid(1)), qPrintable(w));
+        QVERIFY2(f->answers.Contains(w), qPrintable(w));
+    }
+    // The draw still counted both spellings of each.
+    QCOMPARE(drawCount, f->answers.Count() + pairs.size());
+
+    // Finding every answer reaches the total exactly, and the other spelling of a found word
+    // is a word already found. Where the centre letter is in the set in both cases, the list
+    // also holds words with the centre letter in the other case only, which the word test
+    // refuses in either spelling; they are set aside here.
+    WordList found(true);
+    const WordList banned(true);
+    MessageTexts texts;
+    LettrixWordTest test(letters, {found, f->answers, f->heptagrams, banned}, *f->speller);
+    const QStringList answers = f->answers.Items();
+    const int total = LettrixScore::SumScores(f->answers);
+    int setAside = 0;
+    int setAsideScore = 0;
+    for (const QString &answer : answers) {
+        // A Heptagram is typed as it is spelled, not in the capitals the list shows it in.
+        const int at = f->heptagrams.IndexOf(answer);
+        const QString typed = at >= 0 ? f->heptagrams.At(at) : answer;
+        const LettrixWordTest::Outcome outcome = test.Submit(typed, true, texts);
+        if (outcome.verdict == LettrixWordTest::Verdict::NoCentre) {
+            ++setAside;
+            setAsideScore += LettrixScore::ScoreOf(answer);
+            continue;
+        }
+        QVERIFY2(outcome.verdict == LettrixWordTest::Verdict::Accepted, qPrintable(typed + u' ' + outcome.message));
+        const QString first = typed.left(1);
+        const QString other = (first == first.toUpper() ? first.toLower() : first.toUpper()) + typed.mid(1);
+        QCOMPARE(test.Submit(other, true, texts).message, texts[qm_found]);
+    }
+    QCOMPARE(f->answers.Items(), answers);
+    QCOMPARE(found.Count() + setAside, answers.size());
+    const int score = LettrixScore::SumScores(found);
+    QCOMPARE(score + setAsideScore, total);
+    const QString centre = letters.left(1);
+    const QString centreInOtherCase = centre == centre.toUpper() ? centre.toLower() : centre.toUpper();
+    if (!letters.contains(centreInOtherCase)) {
+        QCOMPARE(setAside, 0);
+        QCOMPARE(LettrixScore::PercentText(LettrixScore::GradeOf(score, total).ScoreRatio), QStringLiteral("100.0"));
+    }
+}
+
+void TestLettrixLetters::germanDrawFromASeed()
+{
+    // The sets a seed draws from the German table, as the draw has always drawn them. The
+    // first one, "entNwos", reaches the draw's least number of answers only with the words
+    // the speller takes in both cases ("Nennen" and "nennen") counted twice.
+    Fixture *f = German();
+    if (!f)
+        QSKIP("the German Hunspell dictionary is not installed");
+    f->random.Seed(33);
+    QStringList drawn;
+    for (int run = 0; run < 8; ++run) {
+        QString letters;
+        bool stop = false;
+        QVERIFY(f->Letters(QStringLiteral("de_Words"), true).SearchLetters(letters, stop));
+        drawn << letters;
+    }
+    QCOMPARE(drawn, QStringList({"entNwos", "rVestin", "nabsike", "iFrteus", "imBenas", "sAutieg", "desjnig", "Grenads"}));
+    // The list of the first set, played with one spelling of each word, holds fewer than the
+    // draw's least.
+    f->answers.Clear();
+    QVERIFY(f->Letters(QStringLiteral("de_Words"), true).NewListHeptagrams(QStringLiteral("entNwos")) >= LettrixLetters::MinAnswers);
+    QVERIFY(f->answers.Count() < LettrixLetters::MinAnswers);
+    QVERIFY(f->speller->Spell(QStringLiteral("Nennen")) && f->speller->Spell(QStringLiteral("nennen")));
 }
 
 QTEST_GUILESS_MAIN(TestLettrixLetters)

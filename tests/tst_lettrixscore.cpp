@@ -7,8 +7,28 @@
 #include "platform/WordList.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+// The rows a statement reads, each as its values joined by "|".
+QStringList RowsOf(Database &db, const QString &sql)
+{
+    QSqlQuery &rows = db.Open(sql);
+    QStringList seen;
+    while (rows.next()) {
+        QStringList row;
+        for (int i = 0; i < rows.record().count(); ++i)
+            row << rows.value(i).toString();
+        seen << row.join(u'|');
+    }
+    db.Close();
+    return seen;
+}
+
+} // namespace
 
 class TestLettrixScore : public QObject {
     Q_OBJECT
@@ -25,6 +45,9 @@ private slots:
     void historyRowsAreNumberedAndReplaced();
     void historyValuesAreStoredAsGiven();
     void handEditedIdsAreNeverReplaced();
+    void storedScoreNeverGoesDown_data();
+    void storedScoreNeverGoesDown();
+    void bestScoreIsKeptPerPlayerAndLanguage();
 };
 
 void TestLettrixScore::scoreOf_data()
@@ -129,16 +152,8 @@ void TestLettrixScore::historyRowsAreNumberedAndReplaced()
     QCOMPARE(history.Save("tunogrw", "Bob", "English", "  5.0", "2026.01.03"), 3);
     db.Commit();
 
-    QSqlQuery &rows = db.Open(QStringLiteral("Select ID, Player, Game, Score, Letters, Date, Lang from History order by ID"));
-    QStringList seen;
-    while (rows.next()) {
-        QStringList row;
-        for (int i = 0; i < 7; ++i)
-            row << rows.value(i).toString();
-        seen << row.join(u'|');
-    }
-    db.Close();
-    QCOMPARE(seen, QStringList({"1|Ann|1| 30.5|tunogrw|2026.01.03|English", "2|Ann|2| 20.0|abcdefg|2026.01.02|English",
+    QCOMPARE(RowsOf(db, QStringLiteral("Select ID, Player, Game, Score, Letters, Date, Lang from History order by ID")),
+             QStringList({"1|Ann|1| 30.5|tunogrw|2026.01.03|English", "2|Ann|2| 20.0|abcdefg|2026.01.02|English",
                                 "3|Bob|3|  5.0|tunogrw|2026.01.03|English"}));
 }
 
@@ -174,13 +189,75 @@ void TestLettrixScore::handEditedIdsAreNeverReplaced()
     history.Save("hijklmn", "Ann", "English", " 45.0", "2026.01.04");
     db.Commit();
 
-    QSqlQuery &rows = db.Open(QStringLiteral("Select Letters, Score from History order by Letters"));
-    QStringList seen;
-    while (rows.next())
-        seen << rows.value(0).toString() + u'=' + rows.value(1).toString();
-    db.Close();
-    QCOMPARE(seen, QStringList({"abcdefg= 20.0", "cdefghi= 70.0", "hijklmn= 45.0", "opqrstu= 50.0",
-                                "tunogrw= 10.0", "vwxyzab= 60.0"}));
+    QCOMPARE(RowsOf(db, QStringLiteral("Select Letters, Score from History order by Letters")),
+             QStringList({"abcdefg| 20.0", "cdefghi| 70.0", "hijklmn| 45.0", "opqrstu| 50.0", "tunogrw| 10.0",
+                          "vwxyzab| 60.0"}));
+}
+
+void TestLettrixScore::storedScoreNeverGoesDown_data()
+{
+    QTest::addColumn<QVariant>("stored"); // what the set's row holds, as text or as put there by hand
+    QTest::addColumn<QString>("percent");  // the new save
+    QTest::addColumn<QString>("score");    // what the row holds afterwards
+    QTest::addColumn<QString>("date");
+    const QString before = QStringLiteral("2026.01.01");
+    const QString today = QStringLiteral("2026.02.02");
+    QTest::newRow("higher replaces") << QVariant(" 10.0") << " 30.5" << " 30.5" << today;
+    QTest::newRow("lower keeps the row") << QVariant("  5.8") << "  1.9" << "  5.8" << before;
+    QTest::newRow("equal takes the new day") << QVariant("  5.8") << "  5.8" << "  5.8" << today;
+    QTest::newRow("a whole set beats 99.9") << QVariant(" 99.9") << "100.0" << "100.0" << today;
+    QTest::newRow("99.9 does not beat a whole set") << QVariant("100.0") << " 99.9" << "100.0" << before;
+    // Compared as text, "9.5" would sort after " 10.0".
+    QTest::newRow("unpadded lower stored") << QVariant("9.5") << " 10.0" << " 10.0" << today;
+    QTest::newRow("unpadded higher stored") << QVariant("50") << " 49.0" << "50" << before;
+    QTest::newRow("stored as a number") << QVariant(5.8) << "  1.9" << "5.8" << before;
+    QTest::newRow("decimal comma") << QVariant("  5,8") << "  1.9" << "  5,8" << before;
+    QTest::newRow("junk stored") << QVariant("abc") << "  1.0" << "  1.0" << today;
+    QTest::newRow("empty stored") << QVariant("") << "  1.0" << "  1.0" << today;
+    QTest::newRow("nothing stored") << QVariant() << "  1.0" << "  1.0" << today;
+    QTest::newRow("not-a-number stored") << QVariant("nan") << "  1.0" << "  1.0" << today;
+    QTest::newRow("infinity stored") << QVariant("inf") << "  1.0" << "  1.0" << today;
+    QTest::newRow("number with a tail") << QVariant("80.0%") << "  2.0" << "  2.0" << today;
+}
+
+void TestLettrixScore::storedScoreNeverGoesDown()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, percent);
+    QTemporaryDir dir;
+    Database db(dir.filePath(QStringLiteral("q.db")));
+    ScoreHistory history(db);
+    QCOMPARE(history.Save("Entsage", "Ann", "Deutsch", "  1.0", "2026.01.01"), 1);
+    db.Execute(QStringLiteral("Update History set Score=?"), {stored});
+    db.Commit();
+
+    QCOMPARE(history.Save("Entsage", "Ann", "Deutsch", percent, "2026.02.02"), 1);
+    db.Commit();
+    QCOMPARE(db.Scalar(QStringLiteral("Select count(*) from History")).toInt(), 1);
+    QTEST(db.Scalar(QStringLiteral("Select Score from History")).toString(), "score");
+    QTEST(db.Scalar(QStringLiteral("Select Date from History")).toString(), "date");
+    QCOMPARE(db.Scalar(QStringLiteral("Select Player || '|' || Letters || '|' || Lang || '|' || Game from History")).toString(),
+             QStringLiteral("Ann|Entsage|Deutsch|1"));
+}
+
+void TestLettrixScore::bestScoreIsKeptPerPlayerAndLanguage()
+{
+    // The best score belongs to one set, player and language: a lower score of another player
+    // or in another language is a row of its own, and leaves the best one alone.
+    QTemporaryDir dir;
+    Database db(dir.filePath(QStringLiteral("q.db")));
+    ScoreHistory history(db);
+    QCOMPARE(history.Save("heaScls", "Ann", "Deutsch", " 50.0", "2026.01.01"), 1);
+    QCOMPARE(history.Save("heaScls", "Bob", "Deutsch", "  5.0", "2026.01.02"), 2);
+    QCOMPARE(history.Save("heaScls", "Ann", "English", "  4.0", "2026.01.03"), 3);
+    QCOMPARE(history.Save("heaScls", "Ann", "Deutsch", " 20.0", "2026.01.04"), 1);
+    QCOMPARE(history.Save("heaScls", "Bob", "Deutsch", "  6.0", "2026.01.05"), 2);
+    QCOMPARE(history.Save("heaScls", "Ann", "English", "  3.0", "2026.01.06"), 3);
+    db.Commit();
+
+    QCOMPARE(RowsOf(db, QStringLiteral("Select ID, Player, Score, Date, Lang from History order by ID")),
+             QStringList({"1|Ann| 50.0|2026.01.01|Deutsch", "2|Bob|  6.0|2026.01.05|Deutsch",
+                                "3|Ann|  4.0|2026.01.03|English"}));
 }
 
 QTEST_GUILESS_MAIN(TestLettrixScore)

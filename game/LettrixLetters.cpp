@@ -259,24 +259,28 @@ int LettrixLetters::NewListHeptagrams(const QString &letters)
     // The draw judges a set by this count, words in two cases counted twice, so that the
     // same seed keeps drawing the same sets.
     const int drawCount = c_.answerWords.Count();
-    KeepOneCase(letters);
+    KeepPlayableAnswers(letters);
     return drawCount;
 }
 
-void LettrixLetters::KeepOneCase(const QString &letters)
+void LettrixLetters::KeepPlayableAnswers(const QString &letters)
 {
-    // The found list ignores letter case, so of "Schal" and "schal" (or "Engen" and "engen")
-    // a player can find only one: the answers hold one of them too, the one whose score and
-    // spelling finding the word records. That is the Heptagram when one of them is one (the
-    // word test records "abfahrt" as the Heptagram "Abfahrt"), else a spelling with the
-    // centre letter as written, since only such a spelling passes the word test.
     const QString centre = CodePoints::At(letters, 0);
-    const auto rank = [&centre](const QString &word) {
-        if (HasSevenLetters(word))
-            return 2;
-        return !centre.isEmpty() && word.contains(centre) ? 1 : 0;
-    };
     WordList &answers = c_.answerWords;
+    // The database's LIKE ignores the case of ASCII letters, so where a German set holds its
+    // centre letter in both cases ("Entsage") the candidates include words with the other case
+    // only ("gegen"). The word test wants the centre letter as written, so no player could
+    // enter them: they are no answers. A Heptagram holds every letter of the set (the list
+    // shows it in capitals).
+    for (int i = answers.Count() - 1; i >= 0; --i)
+        if (!centre.isEmpty() && !HasSevenLetters(answers.At(i)) && !answers.At(i).contains(centre))
+            answers.Delete(i);
+
+    // The found list ignores letter case, so of "Schal" and "schal" a player can find only
+    // one: the answers hold one of them too, the one whose score and spelling finding the word
+    // records. That is the Heptagram when one of them is one (the word test records "abfahrt"
+    // as the Heptagram "Abfahrt"); the others score alike.
+    const auto rank = [](const QString &word) { return HasSevenLetters(word) ? 1 : 0; };
     for (int first = 0; first < answers.Count(); ++first) {
         // The list is sorted, so the spellings of one word stand together.
         int end = first + 1;

@@ -106,8 +106,10 @@ public:
 
 private:
     void AddAnswer(const QString &word);
-    // Of the answers that differ in letter case only, keeps the one the found list records.
-    void KeepOneCase(const QString &letters);
+    // Keeps the answers a player can enter, each once: a word without the centre letter as
+    // written goes, and of the answers that differ in letter case only, the one the found list
+    // records stays.
+    void KeepPlayableAnswers(const QString &letters);
     bool IsGood(const QString &word);
     template <typename Step>
     auto InStep(Step &&step);

@@ -391,46 +391,33 @@ void TestLettrixLetters::germanWordInTwoCasesIsOneAnswer()
         QVERIFY2(f->speller->Spell(w) && f->speller->Spell(w.left(1).toLower() + w.mid(1)), qPrintable(w));
         QVERIFY2(f->answers.Contains(w), qPrintable(w));
     }
-    // The draw still counted both spellings of each.
-    QCOMPARE(drawCount, f->answers.Count() + pairs.size());
+    // The draw still counted both spellings of each, and the words it took with the centre
+    // letter in its other case only.
+    QVERIFY(drawCount >= f->answers.Count() + pairs.size());
 
-    // Finding every answer reaches the total exactly, and the other spelling of a found word
-    // is a word already found. Where the centre letter is in the set in both cases, the list
-    // also holds words with the centre letter in the other case only, which the word test
-    // refuses in either spelling; they are set aside here.
+    // Every answer can be entered, finding every answer reaches the total exactly, and the
+    // other spelling of a found word is a word already found.
     WordList found(true);
     const WordList banned(true);
     MessageTexts texts;
     LettrixWordTest test(letters, {found, f->answers, f->heptagrams, banned}, *f->speller);
     const QStringList answers = f->answers.Items();
     const int total = LettrixScore::SumScores(f->answers);
-    int setAside = 0;
-    int setAsideScore = 0;
     for (const QString &answer : answers) {
         // A Heptagram is typed as it is spelled, not in the capitals the list shows it in.
         const int at = f->heptagrams.IndexOf(answer);
         const QString typed = at >= 0 ? f->heptagrams.At(at) : answer;
         const LettrixWordTest::Outcome outcome = test.Submit(typed, true, texts);
-        if (outcome.verdict == LettrixWordTest::Verdict::NoCentre) {
-            ++setAside;
-            setAsideScore += LettrixScore::ScoreOf(answer);
-            continue;
-        }
         QVERIFY2(outcome.verdict == LettrixWordTest::Verdict::Accepted, qPrintable(typed + u' ' + outcome.message));
         const QString first = typed.left(1);
         const QString other = (first == first.toUpper() ? first.toLower() : first.toUpper()) + typed.mid(1);
         QCOMPARE(test.Submit(other, true, texts).message, texts[qm_found]);
     }
     QCOMPARE(f->answers.Items(), answers);
-    QCOMPARE(found.Count() + setAside, answers.size());
+    QCOMPARE(found.Count(), answers.size());
     const int score = LettrixScore::SumScores(found);
-    QCOMPARE(score + setAsideScore, total);
-    const QString centre = letters.left(1);
-    const QString centreInOtherCase = centre == centre.toUpper() ? centre.toLower() : centre.toUpper();
-    if (!letters.contains(centreInOtherCase)) {
-        QCOMPARE(setAside, 0);
-        QCOMPARE(LettrixScore::PercentText(LettrixScore::GradeOf(score, total).ScoreRatio), QStringLiteral("100.0"));
-    }
+    QCOMPARE(score, total);
+    QCOMPARE(LettrixScore::PercentText(LettrixScore::GradeOf(score, total).ScoreRatio), QStringLiteral("100.0"));
 }
 
 void TestLettrixLetters::germanDrawFromASeed()

@@ -120,6 +120,7 @@ private slots:
     void isUnwanted();
     void unreadableFileWritesNothing_data();
     void unreadableFileWritesNothing();
+    void databaseFailureTakesBackTheImportAlone_data();
     void databaseFailureTakesBackTheImportAlone();
     void importReplacesTheTablesItFinds_data();
     void importReplacesTheTablesItFinds();
@@ -129,8 +130,6 @@ private slots:
     void cutShortAtTheThreshold();
     void realDictionariesAreWholeAndTheirCutsAreNot_data();
     void realDictionariesAreWholeAndTheirCutsAreNot();
-    void importRecordsWhereItCameFrom();
-    void failureToRecordTakesBackTheImport();
     void failureWhileWorkersSpellLeavesNothing();
     void oneCommitAfterTheLastRow();
     void wordsNeverReachTheStatementText();
@@ -325,8 +324,17 @@ void TestDictionaryImport::unreadableFileWritesNothing()
     QVERIFY(!TableExists(db, QStringLiteral("en_Quintles")));
 }
 
+void TestDictionaryImport::databaseFailureTakesBackTheImportAlone_data()
+{
+    QTest::addColumn<QString>("refused"); // the start of the statement the database refuses
+    QTest::newRow("the second table, after the word table was created") << "CREATE TABLE en_Quintles";
+    // The tables are not kept without what they were imported from.
+    QTest::newRow("the record of the dictionary, after the last row") << "Insert or replace into WordSources";
+}
+
 void TestDictionaryImport::databaseFailureTakesBackTheImportAlone()
 {
+    QFETCH(QString, refused);
     QTemporaryDir folder;
     const QString dictionary = WriteDictionary(folder, "2\nwalk/S\nhello\n");
     THunspell speller(false);
@@ -341,9 +349,8 @@ void TestDictionaryImport::databaseFailureTakesBackTheImportAlone()
         db.Commit();
         // Work of the caller's that is not committed yet.
         db.Execute(QStringLiteral("INSERT INTO Notes VALUES (?)"), {QStringLiteral("kept")});
-        // The database refuses the second CREATE, after the word table was created.
-        db.SetObserver([](const QString &statement) {
-            if (statement.startsWith(QStringLiteral("CREATE TABLE en_Quintles")))
+        db.SetObserver([&refused](const QString &statement) {
+            if (statement.startsWith(refused))
                 throw DatabaseError(QStringLiteral("disk I/O error"), statement);
         });
         QVERIFY_THROWS_EXCEPTION(DatabaseError, ImportDictionary(db, speller, dictionary, QStringLiteral("en_Words"),
@@ -357,6 +364,7 @@ void TestDictionaryImport::databaseFailureTakesBackTheImportAlone()
     // What the import dropped is back as it was.
     QCOMPARE(db.Scalar(QStringLiteral("SELECT Wd FROM en_Quintles")).toString(), QStringLiteral("stale"));
     QCOMPARE(db.Scalar(QStringLiteral("SELECT Text FROM Notes")).toString(), QStringLiteral("kept"));
+    QVERIFY(!RecordedDictionarySource(db, QStringLiteral("en_Words")));
 }
 
 void TestDictionaryImport::importReplacesTheTablesItFinds_data()
@@ -530,56 +538,6 @@ void TestDictionaryImport::realDictionariesAreWholeAndTheirCutsAreNot()
     }
 }
 
-void TestDictionaryImport::importRecordsWhereItCameFrom()
-{
-    QTemporaryDir folder;
-    const QString dictionary = WriteDictionary(folder, "2\nwalk/S\nhello\n");
-    THunspell speller(false);
-    QVERIFY(speller.SetDictionary(dictionary));
-    Database db(folder.filePath(QStringLiteral("Quillmoor.db")));
-    QStringList seen;
-    db.SetObserver([&seen](const QString &statement) { seen << statement; });
-    ImportDictionary(db, speller, dictionary, QStringLiteral("en_Words"), QStringLiteral("en_Quintles"), 0);
-    db.SetObserver({});
-    const std::optional<DictionarySource> recorded = RecordedDictionarySource(db, QStringLiteral("en_Words"));
-    QVERIFY(recorded);
-    QCOMPARE(recorded->path, dictionary);
-    QCOMPARE(recorded->dicSize, QFileInfo(dictionary).size());
-    QCOMPARE(recorded->affSize, qint64(FixtureAffix.size()));
-    QVERIFY(*recorded == SourceOfDictionary(dictionary));
-    QVERIFY(WordTablesAreCurrent(db, QStringLiteral("en_Words"), dictionary));
-    // Written with the rows, before the import's savepoint is released and committed.
-    const qsizetype record = seen.indexOf(QStringLiteral("Insert or replace into WordSources Values (?,?,?,?,?,?);"));
-    QVERIFY(record > seen.lastIndexOf(QStringLiteral("Insert or replace into en_Words Values (?,?);")));
-    QVERIFY(record < seen.indexOf(QStringLiteral("RELEASE dictionary_import;")));
-    QCOMPARE(seen.count(QStringLiteral("COMMIT")), 1);
-}
-
-void TestDictionaryImport::failureToRecordTakesBackTheImport()
-{
-    QTemporaryDir folder;
-    const QString dictionary = WriteDictionary(folder, "2\nwalk/S\nhello\n");
-    THunspell speller(false);
-    QVERIFY(speller.SetDictionary(dictionary));
-    const QString file = folder.filePath(QStringLiteral("Quillmoor.db"));
-    {
-        Database db(file);
-        db.SetObserver([](const QString &statement) {
-            if (statement.startsWith(QStringLiteral("Insert or replace into WordSources")))
-                throw DatabaseError(QStringLiteral("disk I/O error"), statement);
-        });
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, ImportDictionary(db, speller, dictionary, QStringLiteral("en_Words"),
-                                                                 QStringLiteral("en_Quintles"), 0));
-        db.SetObserver({});
-        db.Commit();
-    }
-    // No tables without their record: the language is imported again next time.
-    Database db(file);
-    QVERIFY(!TableExists(db, QStringLiteral("en_Words")));
-    QVERIFY(!TableExists(db, QStringLiteral("en_Quintles")));
-    QVERIFY(!RecordedDictionarySource(db, QStringLiteral("en_Words")));
-}
-
 void TestDictionaryImport::failureWhileWorkersSpellLeavesNothing()
 {
     const QString english = QStringLiteral("/usr/share/hunspell/en_US.dic");
@@ -632,8 +590,19 @@ void TestDictionaryImport::oneCommitAfterTheLastRow()
     QCOMPARE(seen.at(4), QStringLiteral("CREATE TABLE en_Quintles (Wd, PRIMARY KEY (Wd));"));
     QCOMPARE(seen.count(QStringLiteral("Insert or replace into en_Words Values (?,?);")), 7);
     QCOMPARE(seen.count(QStringLiteral("Insert or replace into en_Quintles Values (?);")), 3);
+    // What the tables were imported from is kept under the same commit, after the last row.
+    const qsizetype record = seen.indexOf(QStringLiteral("Insert or replace into WordSources Values (?,?,?,?,?,?);"));
+    QVERIFY(record > seen.lastIndexOf(QStringLiteral("Insert or replace into en_Words Values (?,?);")));
+    QVERIFY(record < seen.indexOf(QStringLiteral("RELEASE dictionary_import;")));
     Database db(file);
     QCOMPARE(ReadRows(db, QStringLiteral("en_Words"), QStringLiteral("en_Quintles")).words.size(), 7);
+    const std::optional<DictionarySource> recorded = RecordedDictionarySource(db, QStringLiteral("en_Words"));
+    QVERIFY(recorded);
+    QCOMPARE(recorded->path, dictionary);
+    QCOMPARE(recorded->dicSize, QFileInfo(dictionary).size());
+    QCOMPARE(recorded->affSize, qint64(FixtureAffix.size()));
+    QVERIFY(*recorded == SourceOfDictionary(dictionary));
+    QVERIFY(WordTablesAreCurrent(db, QStringLiteral("en_Words"), dictionary));
 }
 
 void TestDictionaryImport::wordsNeverReachTheStatementText()

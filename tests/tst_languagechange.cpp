@@ -68,6 +68,14 @@ QString WriteDanishFixture(const QTemporaryDir &dir)
     return dir.path();
 }
 
+// The game in progress that the tests store (letters "tunogrw", "trout" found) goes on.
+void RequireTheGameInProgress(TSpellForm &form)
+{
+    QCOMPARE(form.Letters(), QStringLiteral("tunogrw"));
+    QCOMPARE(form.State().FoundWords.Items(), QStringList {QStringLiteral("trout")});
+    QVERIFY(form.State().AnswerWords.Contains(QStringLiteral("trout")));
+}
+
 } // namespace
 
 class TestLanguageChange : public QObject {
@@ -328,9 +336,7 @@ void TestLanguageChange::damagedDictionaryChangesNothing()
     auto form = MakeForm({dir.path()});
     Show(*form);
     QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'|')));
-    QCOMPARE(form->Letters(), QStringLiteral("tunogrw"));
-    QCOMPARE(form->State().FoundWords.Items(), QStringList {QStringLiteral("trout")});
-    QVERIFY(form->State().AnswerWords.Contains(QStringLiteral("trout")));
+    RequireTheGameInProgress(*form);
     QVERIFY(form->State().Db->Scalar(QStringLiteral("SELECT count(*) FROM en_Quintles")).toInt() > 1000);
 }
 
@@ -571,9 +577,7 @@ void TestLanguageChange::changedDictionaryIsImportedAgain()
         auto form = MakeForm({dir.path()});
         Show(*form);
         QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'|')));
-        QCOMPARE(form->Letters(), QStringLiteral("tunogrw"));
-        QCOMPARE(form->State().FoundWords.Items(), QStringList {QStringLiteral("trout")});
-        QVERIFY(form->State().AnswerWords.Contains(QStringLiteral("trout")));
+        RequireTheGameInProgress(*form);
         form->FormDestroy();
     };
     const auto count = [](const QString &sql) { return Database(DatabasePath()).Scalar(sql).toInt(); };

@@ -13,6 +13,7 @@
 #include "platform/HeapPages.h"
 #include "wordstore/DictionaryFiles.h"
 #include "wordstore/DictionaryImport.h"
+#include "wordstore/DictionarySource.h"
 #include "wordstore/WordTables.h"
 
 #include <QAction>
@@ -209,8 +210,10 @@ bool TSpellForm::ReadLanguageWords(QString &letterSet, const QString &dictionary
     Database &db = *state_.Db;
     CheckDatabaseVersion(db, ProgramState::VersionText);
     CheckWordRules(db);
-    // The two tables come from one import: a language that lacks either is imported again.
-    if (!TableExists(db, state_.WordsTable) || !TableExists(db, state_.QuintlesTable)) {
+    // The two tables come from one import: a language that lacks either is imported again,
+    // and so is one whose dictionary has changed since (mended, or updated by the system).
+    if (!TableExists(db, state_.WordsTable) || !TableExists(db, state_.QuintlesTable) ||
+        !WordTablesAreCurrent(db, state_.WordsTable, dictionaryPath)) {
         EndPrefetch();
         try {
             Explained(tr("The %1 dictionary could not be stored in the game's database.").arg(state_.LanguageName),

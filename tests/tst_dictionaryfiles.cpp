@@ -1,8 +1,12 @@
 // Finding a language's dictionary: by name ignoring case, folder by folder, only where its
-// affix file lies beside it.
+// affix file lies beside it; and telling whether a language's word tables were imported from
+// the dictionary as it is now.
 
+#include "platform/Database.h"
 #include "wordstore/DictionaryFiles.h"
+#include "wordstore/DictionarySource.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,6 +18,22 @@ void Touch(const QString &path)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+void Write(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+// Gives the file a modification time of its own, so that no case depends on how finely the
+// file system keeps the time of a write.
+void SetModified(const QString &path, const QDateTime &when)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
 }
 
 } // namespace
@@ -30,6 +50,8 @@ private slots:
     void everyLanguageOfTheTableResolvesOnThisSystem_data();
     void everyLanguageOfTheTableResolvesOnThisSystem();
     void workingFolderComesFirst();
+    void tablesAreCurrent_data();
+    void tablesAreCurrent();
 
 private:
     QString startFolder_;
@@ -102,6 +124,78 @@ void TestDictionaryFiles::workingFolderComesFirst()
     Touch(here.filePath(QStringLiteral("en_us.aff")));
     QVERIFY(QDir::setCurrent(here.path()));
     QCOMPARE(DictionaryFiles::Resolve(QStringLiteral("en_us.dic")), QDir(here.path()).absoluteFilePath(QStringLiteral("en_us.dic")));
+}
+
+void TestDictionaryFiles::tablesAreCurrent_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("current");
+    QTest::newRow("unchanged") << "" << true;
+    QTest::newRow("another word") << "another word" << false;
+    QTest::newRow("same size, later time") << "same size" << false;
+    QTest::newRow("same bytes, later time") << "touched" << false;
+    QTest::newRow("affix file changed") << "affix" << false;
+    QTest::newRow("found in another folder") << "moved" << false;
+    QTest::newRow("tables kept before the record was") << "no record" << true;
+    QTest::newRow("tables gone") << "no tables" << false;
+}
+
+void TestDictionaryFiles::tablesAreCurrent()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, current);
+    QTemporaryDir folder;
+    const QString dic = folder.filePath(QStringLiteral("da_DK.dic"));
+    const QString aff = folder.filePath(QStringLiteral("da_DK.aff"));
+    const QDateTime imported = QDateTime::currentDateTimeUtc().addDays(-3);
+    const QDateTime later = imported.addSecs(3600);
+    Write(dic, "2\nhuset\nærlig\n");
+    Write(aff, "SET UTF-8\n");
+    SetModified(dic, imported);
+    SetModified(aff, imported);
+    Database db(folder.filePath(QStringLiteral("Quillmoor.db")));
+    db.Execute(QStringLiteral("CREATE TABLE da_Words (Wd,Pan, PRIMARY KEY (Wd))"));
+    if (change != QStringLiteral("no record"))
+        RecordDictionarySource(db, QStringLiteral("da_Words"), SourceOfDictionary(dic));
+    db.Commit();
+
+    QString path = dic;
+    if (change == QStringLiteral("another word")) {
+        Write(dic, "3\nhuset\nærlig\nøldrik\n");
+        SetModified(dic, later);
+    } else if (change == QStringLiteral("same size")) {
+        Write(dic, "2\nhuset\nærlog\n");
+        SetModified(dic, later);
+    } else if (change == QStringLiteral("touched")) {
+        SetModified(dic, later);
+    } else if (change == QStringLiteral("affix")) {
+        Write(aff, "SET UTF-8\nTRY e\n");
+        SetModified(aff, imported);
+    } else if (change == QStringLiteral("moved")) {
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("other")));
+        path = folder.filePath(QStringLiteral("other/da_DK.dic"));
+        QVERIFY(QFile::copy(dic, path));
+        QVERIFY(QFile::copy(aff, folder.filePath(QStringLiteral("other/da_DK.aff"))));
+        SetModified(path, imported);
+        SetModified(folder.filePath(QStringLiteral("other/da_DK.aff")), imported);
+    } else if (change == QStringLiteral("no tables")) {
+        db.Execute(QStringLiteral("DROP TABLE da_Words"));
+        db.Commit();
+    }
+    QCOMPARE(WordTablesAreCurrent(db, QStringLiteral("da_Words"), path), current);
+    QVERIFY(!db.InTransaction());
+    // Asking again gives the same answer: only an import records a changed file.
+    QCOMPARE(WordTablesAreCurrent(db, QStringLiteral("da_Words"), path), current);
+    if (change != QStringLiteral("no record"))
+        return;
+    // Taken as imported from the file as it is, and kept so (committed): a change after this
+    // counts.
+    Database again(folder.filePath(QStringLiteral("Quillmoor.db")));
+    const std::optional<DictionarySource> recorded = RecordedDictionarySource(again, QStringLiteral("da_Words"));
+    QVERIFY(recorded);
+    QVERIFY(*recorded == SourceOfDictionary(dic));
+    SetModified(dic, later);
+    QVERIFY(!WordTablesAreCurrent(again, QStringLiteral("da_Words"), dic));
 }
 
 QTEST_GUILESS_MAIN(TestDictionaryFiles)

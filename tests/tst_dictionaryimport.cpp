@@ -4,7 +4,9 @@
 
 #include "platform/Database.h"
 #include "wordstore/DictionaryEntries.h"
+#include "wordstore/DictionaryFiles.h"
 #include "wordstore/DictionaryImport.h"
+#include "wordstore/DictionarySource.h"
 #include "wordstore/Hunspell.h"
 #include "wordstore/WordTables.h"
 
@@ -118,11 +120,16 @@ private slots:
     void isUnwanted();
     void unreadableFileWritesNothing_data();
     void unreadableFileWritesNothing();
+    void databaseFailureTakesBackTheImportAlone_data();
     void databaseFailureTakesBackTheImportAlone();
     void importReplacesTheTablesItFinds_data();
     void importReplacesTheTablesItFinds();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
+    void cutShortAtTheThreshold_data();
+    void cutShortAtTheThreshold();
+    void realDictionariesAreWholeAndTheirCutsAreNot_data();
+    void realDictionariesAreWholeAndTheirCutsAreNot();
     void failureWhileWorkersSpellLeavesNothing();
     void oneCommitAfterTheLastRow();
     void wordsNeverReachTheStatementText();
@@ -317,8 +324,17 @@ void TestDictionaryImport::unreadableFileWritesNothing()
     QVERIFY(!TableExists(db, QStringLiteral("en_Quintles")));
 }
 
+void TestDictionaryImport::databaseFailureTakesBackTheImportAlone_data()
+{
+    QTest::addColumn<QString>("refused"); // the start of the statement the database refuses
+    QTest::newRow("the second table, after the word table was created") << "CREATE TABLE en_Quintles";
+    // The tables are not kept without what they were imported from.
+    QTest::newRow("the record of the dictionary, after the last row") << "Insert or replace into WordSources";
+}
+
 void TestDictionaryImport::databaseFailureTakesBackTheImportAlone()
 {
+    QFETCH(QString, refused);
     QTemporaryDir folder;
     const QString dictionary = WriteDictionary(folder, "2\nwalk/S\nhello\n");
     THunspell speller(false);
@@ -333,9 +349,8 @@ void TestDictionaryImport::databaseFailureTakesBackTheImportAlone()
         db.Commit();
         // Work of the caller's that is not committed yet.
         db.Execute(QStringLiteral("INSERT INTO Notes VALUES (?)"), {QStringLiteral("kept")});
-        // The database refuses the second CREATE, after the word table was created.
-        db.SetObserver([](const QString &statement) {
-            if (statement.startsWith(QStringLiteral("CREATE TABLE en_Quintles")))
+        db.SetObserver([&refused](const QString &statement) {
+            if (statement.startsWith(refused))
                 throw DatabaseError(QStringLiteral("disk I/O error"), statement);
         });
         QVERIFY_THROWS_EXCEPTION(DatabaseError, ImportDictionary(db, speller, dictionary, QStringLiteral("en_Words"),
@@ -349,6 +364,7 @@ void TestDictionaryImport::databaseFailureTakesBackTheImportAlone()
     // What the import dropped is back as it was.
     QCOMPARE(db.Scalar(QStringLiteral("SELECT Wd FROM en_Quintles")).toString(), QStringLiteral("stale"));
     QCOMPARE(db.Scalar(QStringLiteral("SELECT Text FROM Notes")).toString(), QStringLiteral("kept"));
+    QVERIFY(!RecordedDictionarySource(db, QStringLiteral("en_Words")));
 }
 
 void TestDictionaryImport::importReplacesTheTablesItFinds_data()
@@ -403,7 +419,9 @@ void TestDictionaryImport::damagedFilesAreRefused_data()
         cut += "word" + QByteArray::number(i) + "x/S\n";
     QTest::newRow("a fifth of the entries") << cut << int(Fault::Truncated) << qint64(17905) << qint64(85421);
     QTest::newRow("no usable words") << QByteArray("2\ncat\n5\n") << int(Fault::NoWords) << qint64(0) << qint64(0);
-    QTest::newRow("half the count is whole enough") << QByteArray("4\nhello\nwalk\n") << -1 << qint64(0) << qint64(0);
+    QTest::newRow("half the count") << QByteArray("4\nhello\nwalk\n") << int(Fault::Truncated) << qint64(2) << qint64(4);
+    QTest::newRow("nineteen of twenty is whole enough")
+        << (QByteArray("20\n") + QByteArray("hello\n").repeated(19)) << -1 << qint64(0) << qint64(0);
     QTest::newRow("a remark after the count") << QByteArray("3#made by hand\r\nhello\r\nwalk\r\nokay\r\n") << -1
                                              << qint64(0) << qint64(0);
     QTest::newRow("byte-order mark and blanks") << QByteArray("\xEF\xBB\xBF 2\nhello\nwalk\n") << -1 << qint64(0)
@@ -452,6 +470,72 @@ void TestDictionaryImport::damagedFilesAreRefused()
     QVERIFY(TableExists(db, QStringLiteral("en_Words")));
     QVERIFY(!TableExists(db, QStringLiteral("en_Quintles")));
     QCOMPARE(db.Scalar(QStringLiteral("SELECT group_concat(Wd) FROM en_Words")).toString(), QStringLiteral("earlier"));
+}
+
+void TestDictionaryImport::cutShortAtTheThreshold_data()
+{
+    QTest::addColumn<qint64>("announced");
+    QTest::addColumn<qint64>("lines");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("all there") << qint64(100) << qint64(100) << false;
+    QTest::newRow("more than announced") << qint64(75595) << qint64(75609) << false;
+    QTest::newRow("five in a hundred missing") << qint64(100) << qint64(95) << false;
+    QTest::newRow("six in a hundred missing") << qint64(100) << qint64(94) << true;
+    QTest::newRow("nineteen of twenty") << qint64(20) << qint64(19) << false;
+    QTest::newRow("eighteen of twenty") << qint64(20) << qint64(18) << true;
+    QTest::newRow("the Danish count line") << qint64(160502) << qint64(157834) << false;
+    QTest::newRow("at the line, large") << qint64(1000000) << qint64(950000) << false;
+    QTest::newRow("one short of the line, large") << qint64(1000000) << qint64(949999) << true;
+    QTest::newRow("German cut to half its bytes") << qint64(75595) << qint64(39141) << true;
+    QTest::newRow("one of two") << qint64(2) << qint64(1) << true;
+    QTest::newRow("a fifth") << qint64(85421) << qint64(17905) << true;
+    QTest::newRow("nothing after the count") << qint64(10) << qint64(0) << true;
+}
+
+void TestDictionaryImport::cutShortAtTheThreshold()
+{
+    QFETCH(qint64, announced);
+    QFETCH(qint64, lines);
+    QFETCH(bool, refused);
+    const QByteArray file = QByteArray::number(announced) + "\n" + QByteArray("walk/S\n").repeated(lines);
+    const DictionaryShape shape = ShapeOfDictionary(file);
+    QCOMPARE(shape.announced, announced);
+    QCOMPARE(shape.lines, lines);
+    QCOMPARE(IsCutShort(shape), refused);
+    try {
+        RequireWholeDictionary(QStringLiteral("words.dic"), file);
+        QVERIFY(!refused);
+    } catch (const DictionaryDamagedError &error) {
+        QVERIFY(refused);
+        QCOMPARE(error.WhatIsWrong(), DictionaryDamagedError::Fault::Truncated);
+        QCOMPARE(error.Entries(), lines);
+        QCOMPARE(error.Announced(), announced);
+    }
+}
+
+void TestDictionaryImport::realDictionariesAreWholeAndTheirCutsAreNot_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"en_us.dic", "da_DK.dic", "fr_FR.dic", "sv_SE.dic", "de_DE.dic", "it_IT.dic", "es_ES.dic"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestDictionaryImport::realDictionariesAreWholeAndTheirCutsAreNot()
+{
+    QFETCH(QString, name);
+    const QString path = DictionaryFiles::Resolve(name, {QStringLiteral("/usr/share/hunspell"),
+                                                        QStringLiteral("/usr/share/myspell/dicts")});
+    QVERIFY2(!path.isEmpty(), qPrintable(name));
+    const QByteArray whole = ReadDictionaryFile(path);
+    const DictionaryShape shape = ShapeOfDictionary(whole);
+    QVERIFY(!IsCutShort(shape));
+    RequireWholeDictionary(path, whole);
+    // What a broken copy leaves: half the bytes, or nine tenths of them.
+    for (const qsizetype kept : {whole.size() / 2, whole.size() * 9 / 10}) {
+        const DictionaryShape cut = ShapeOfDictionary(whole.left(kept));
+        QVERIFY2(IsCutShort(cut), qPrintable(QStringLiteral("%1 of %2").arg(cut.lines).arg(cut.announced)));
+        QVERIFY_THROWS_EXCEPTION(DictionaryDamagedError, RequireWholeDictionary(path, whole.left(kept)));
+    }
 }
 
 void TestDictionaryImport::failureWhileWorkersSpellLeavesNothing()
@@ -506,8 +590,19 @@ void TestDictionaryImport::oneCommitAfterTheLastRow()
     QCOMPARE(seen.at(4), QStringLiteral("CREATE TABLE en_Quintles (Wd, PRIMARY KEY (Wd));"));
     QCOMPARE(seen.count(QStringLiteral("Insert or replace into en_Words Values (?,?);")), 7);
     QCOMPARE(seen.count(QStringLiteral("Insert or replace into en_Quintles Values (?);")), 3);
+    // What the tables were imported from is kept under the same commit, after the last row.
+    const qsizetype record = seen.indexOf(QStringLiteral("Insert or replace into WordSources Values (?,?,?,?,?,?);"));
+    QVERIFY(record > seen.lastIndexOf(QStringLiteral("Insert or replace into en_Words Values (?,?);")));
+    QVERIFY(record < seen.indexOf(QStringLiteral("RELEASE dictionary_import;")));
     Database db(file);
     QCOMPARE(ReadRows(db, QStringLiteral("en_Words"), QStringLiteral("en_Quintles")).words.size(), 7);
+    const std::optional<DictionarySource> recorded = RecordedDictionarySource(db, QStringLiteral("en_Words"));
+    QVERIFY(recorded);
+    QCOMPARE(recorded->path, dictionary);
+    QCOMPARE(recorded->dicSize, QFileInfo(dictionary).size());
+    QCOMPARE(recorded->affSize, qint64(FixtureAffix.size()));
+    QVERIFY(*recorded == SourceOfDictionary(dictionary));
+    QVERIFY(WordTablesAreCurrent(db, QStringLiteral("en_Words"), dictionary));
 }
 
 void TestDictionaryImport::wordsNeverReachTheStatementText()
@@ -551,8 +646,13 @@ void TestDictionaryImport::brokenFilesGiveOnlyWordsOfTheFile_data()
         garbage.append(value % 23 == 0 ? '\n' : value % 41 == 0 ? '/' : char(value >> 8));
     }
     garbage.prepend("hello\n");
-    // A count line as large as the lines, so that the file is taken as a whole dictionary.
-    garbage.prepend(QByteArray::number(garbage.count('\n') + garbage.count('\r')) + '\n');
+    // A count line as large as the lines that hold something, so that the file is taken as a
+    // whole dictionary.
+    qsizetype lines = 0;
+    for (const QByteArray &line : garbage.split('\n'))
+        for (const QByteArray &part : line.split('\r'))
+            lines += part.isEmpty() ? 0 : 1;
+    garbage.prepend(QByteArray::number(lines) + '\n');
     // German takes words of any case, so more of the garbage comes through.
     QTest::newRow("binary garbage after a count line") << garbage << "de" << QStringList {"hello"};
 }

@@ -9,7 +9,9 @@
 #include "wordstore/WordTables.h"
 #include "wordstore/DictionaryFiles.h"
 #include "platform/StopWatchClock.h"
+#include "wordstore/DictionarySource.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
@@ -66,6 +68,14 @@ QString WriteDanishFixture(const QTemporaryDir &dir)
     return dir.path();
 }
 
+// The game in progress that the tests store (letters "tunogrw", "trout" found) goes on.
+void RequireTheGameInProgress(TSpellForm &form)
+{
+    QCOMPARE(form.Letters(), QStringLiteral("tunogrw"));
+    QCOMPARE(form.State().FoundWords.Items(), QStringList {QStringLiteral("trout")});
+    QVERIFY(form.State().AnswerWords.Contains(QStringLiteral("trout")));
+}
+
 } // namespace
 
 class TestLanguageChange : public QObject {
@@ -87,6 +97,7 @@ private slots:
     void aLanguageThatCannotBeHadLeavesTheProgramInItsOwn_data();
     void aLanguageThatCannotBeHadLeavesTheProgramInItsOwn();
     void firstStartIsPaintedInTheStoredLanguageAndClock();
+    void changedDictionaryIsImportedAgain();
 };
 
 void TestLanguageChange::dictionaryFilesAreFoundIgnoringCase()
@@ -325,9 +336,7 @@ void TestLanguageChange::damagedDictionaryChangesNothing()
     auto form = MakeForm({dir.path()});
     Show(*form);
     QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'|')));
-    QCOMPARE(form->Letters(), QStringLiteral("tunogrw"));
-    QCOMPARE(form->State().FoundWords.Items(), QStringList {QStringLiteral("trout")});
-    QVERIFY(form->State().AnswerWords.Contains(QStringLiteral("trout")));
+    RequireTheGameInProgress(*form);
     QVERIFY(form->State().Db->Scalar(QStringLiteral("SELECT count(*) FROM en_Quintles")).toInt() > 1000);
 }
 
@@ -532,6 +541,83 @@ void TestLanguageChange::firstStartIsPaintedInTheStoredLanguageAndClock()
     QVERIFY(digital);
     QCOMPARE(countDuringImport, QStringLiteral("0 ") + form->State().Messages[qm_words]);
     QVERIFY(!countDuringImport.endsWith(QStringLiteral("words")));
+}
+
+void TestLanguageChange::changedDictionaryIsImportedAgain()
+{
+    // A game in progress and the scores of both games, on an English dictionary of the
+    // player's own.
+    WriteOptions("[Options]\nPlayer=Bob\nLetters=tunogrw\n[Game]\n1=trout\n");
+    {
+        Database db(DatabasePath());
+        db.Execute(QStringLiteral("CREATE TABLE History (ID INT PRIMARY KEY,Player,Game,Score,Letters,Date,Lang)"));
+        db.Execute(QStringLiteral("INSERT INTO History VALUES (1,'Ann',1,' 50.0','tunogrw','2024.01.01','English')"));
+        db.Execute(QStringLiteral("CREATE TABLE QuintleHistory (Player, Wd)"));
+        db.Execute(QStringLiteral("INSERT INTO QuintleHistory VALUES ('Ann', 'hello')"));
+        db.Commit();
+    }
+    QFile system(QStringLiteral("/usr/share/hunspell/en_US.dic"));
+    QVERIFY(system.open(QIODevice::ReadOnly));
+    const QByteArray content = system.readAll();
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(QStringLiteral("/usr/share/hunspell/en_US.aff"), dir.filePath(QStringLiteral("en_US.aff"))));
+    const QString dicPath = dir.filePath(QStringLiteral("en_US.dic"));
+    const auto writeDictionary = [&dicPath](const QByteArray &bytes, const QDateTime &modified) {
+        QFile dic(dicPath);
+        QVERIFY(dic.open(QIODevice::WriteOnly));
+        dic.write(bytes);
+        // A time of its own, so that nothing hangs on how finely the file system keeps it.
+        QVERIFY(dic.setFileTime(modified, QFileDevice::FileModificationTime));
+    };
+    const QDateTime first = QDateTime::currentDateTimeUtc().addDays(-2);
+    writeDictionary(content, first);
+    // Starts the program on the dictionary, checks the game went on, and ends it.
+    const auto run = [&dir] {
+        TestSupport::MessageBoxWatcher boxes;
+        auto form = MakeForm({dir.path()});
+        Show(*form);
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'|')));
+        RequireTheGameInProgress(*form);
+        form->FormDestroy();
+    };
+    const auto count = [](const QString &sql) { return Database(DatabasePath()).Scalar(sql).toInt(); };
+    const auto markTheTables = [] {
+        Database db(DatabasePath());
+        db.Execute(QStringLiteral("INSERT INTO en_Words VALUES ('quillmoorish', '0')"));
+        db.Commit();
+    };
+    const QString marked = QStringLiteral("SELECT count(*) FROM en_Words WHERE Wd = 'quillmoorish'");
+
+    run(); // the first import
+    QVERIFY(count(QStringLiteral("SELECT count(*) FROM en_Words")) > 10000);
+    markTheTables();
+
+    // Unchanged: not imported again.
+    run();
+    QCOMPARE(count(marked), 1);
+
+    // Rewritten with another word: imported again at the next start, the game and the
+    // scores kept.
+    QByteArray changed = content;
+    changed.replace(0, changed.indexOf('\n'), "79014");
+    changed += "frobnicate\n";
+    writeDictionary(changed, first.addSecs(3600));
+    run();
+    QCOMPARE(count(marked), 0);
+    QCOMPARE(count(QStringLiteral("SELECT count(*) FROM en_Words WHERE Wd = 'frobnicate'")), 1);
+    QCOMPARE(count(QStringLiteral("SELECT count(*) FROM History WHERE Player = 'Ann'")), 1);
+    QCOMPARE(count(QStringLiteral("SELECT count(*) FROM QuintleHistory WHERE Wd = 'hello'")), 1);
+    {
+        Database db(DatabasePath());
+        const std::optional<DictionarySource> recorded = RecordedDictionarySource(db, QStringLiteral("en_Words"));
+        QVERIFY(recorded);
+        QVERIFY(*recorded == SourceOfDictionary(dicPath));
+    }
+
+    // And not again after that.
+    markTheTables();
+    run();
+    QCOMPARE(count(marked), 1);
 }
 
 QTEST_MAIN(TestLanguageChange)

@@ -155,12 +155,23 @@ DictionaryShape ShapeOfDictionary(const QByteArray &fileData)
     return shape;
 }
 
+bool IsCutShort(const DictionaryShape &shape)
+{
+    // The count line is only Hunspell's hint for its tables, and whole dictionaries miss it
+    // by a little. Measured on the Debian dictionaries the game uses (entries against the
+    // count line): en_US 79013 of 79013, da_DK 157834 of 160502 (1.7 % short, the most),
+    // fr_FR 84139 of 84172, sv_SE 152175 of 152173, de_DE 75609 of 75595, it_IT 95380 of
+    // 95381, es_ES 70158 of 70158. More than one entry in twenty missing, three times the
+    // Danish gap, is a file cut short: a broken download or copy.
+    return shape.announced > 0 && shape.lines * 100 < shape.announced * (100 - CutShortPercent);
+}
+
 void RequireWholeDictionary(const QString &path, const QByteArray &fileData)
 {
     const DictionaryShape shape = ShapeOfDictionary(fileData);
     if (shape.announced <= 0)
         throw DictionaryDamagedError(path, DictionaryDamagedError::Fault::NoCountLine);
-    if (shape.lines * 2 < shape.announced)
+    if (IsCutShort(shape))
         throw DictionaryDamagedError(path, DictionaryDamagedError::Fault::Truncated, shape.lines, shape.announced);
 }
 

@@ -24,7 +24,7 @@ class DictionaryDamagedError : public DictionaryReadError {
 public:
     enum class Fault {
         NoCountLine, // the first line is not the number of entries (an empty or random file)
-        Truncated,   // far fewer entries than the first line announces
+        Truncated,   // clearly fewer entries than the first line announces (IsCutShort)
         NoWords,     // no entry the games can use, so no word and no letter to take
     };
     DictionaryDamagedError(const QString &path, Fault fault, qint64 entries = 0, qint64 announced = 0);
@@ -49,9 +49,14 @@ struct DictionaryShape {
 };
 DictionaryShape ShapeOfDictionary(const QByteArray &fileData);
 
+// A word file holding more than this share (in percent) fewer entries than its count line
+// announces was cut short; whole dictionaries come much closer (see IsCutShort).
+inline constexpr int CutShortPercent = 5;
+bool IsCutShort(const DictionaryShape &shape);
+
 // Throws DictionaryDamagedError for a file without its count line (Hunspell itself takes no
-// word from such a file) and for one holding fewer than half the entries it announces (cut
-// short: the count line of a whole dictionary is close to its number of lines).
+// word from such a file) and for one that IsCutShort (the count line of a whole dictionary
+// is close to its number of lines).
 void RequireWholeDictionary(const QString &path, const QByteArray &fileData);
 
 struct DictionaryEntry {

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace DictionaryFiles {
 
 QStringList DefaultSearchFolders()
@@ -25,15 +27,17 @@ QString Resolve(const QString &fileName, const QStringList &folders)
         for (const QString &name : names) {
             if (name.compare(fileName, Qt::CaseInsensitive) != 0)
                 continue;
-            // The affix file's name as the speller will make it: the last three characters
-            // replaced by "aff".
             const QString path = dir.absoluteFilePath(name);
-            const QString affix = path.left(path.size() - 3) + QStringLiteral("aff");
-            if (QFileInfo(affix).isFile())
+            if (QFileInfo(AffixFileOf(path)).isFile())
                 return path;
         }
     }
     return {};
+}
+
+QString AffixFileOf(const QString &dictionaryPath)
+{
+    return dictionaryPath.left(std::max<qsizetype>(0, dictionaryPath.size() - 3)) + QStringLiteral("aff");
 }
 
 } // namespace DictionaryFiles

@@ -17,4 +17,8 @@ QStringList DefaultSearchFolders();
 // speller opens it); empty when no folder does.
 QString Resolve(const QString &fileName, const QStringList &folders = DefaultSearchFolders());
 
+// The affix file of a dictionary file, named as the speller opens it: the last three
+// characters replaced by "aff".
+QString AffixFileOf(const QString &dictionaryPath);
+
 } // namespace DictionaryFiles

@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "platform/HeapPages.h"
 #include "platform/WordList.h"
+#include "wordstore/DictionarySource.h"
 #include "wordstore/SpellerFanOut.h"
 #include "wordstore/WordTables.h"
 
@@ -236,6 +237,9 @@ QString ImportDictionary(Database &db, const ImportSpeller &speller, const QStri
         return seconds;
     };
 
+    // Taken before the file is read: a file that changes while it is read is imported again
+    // on the next use, never recorded as imported when it was not.
+    const DictionarySource source = SourceOfDictionary(dictionaryPath);
     // The file is read, and looked at, before anything is written: a file that cannot be
     // read, or that is damaged, leaves the database as it was.
     const QByteArray data = ReadDictionaryFile(dictionaryPath);
@@ -281,6 +285,7 @@ QString ImportDictionary(Database &db, const ImportSpeller &speller, const QStri
         alphabet = StoreAlphabet(db, wordsTable, rows.AlphabetWords());
         result.wordRows = rows.WordCount() + (rows.Holds(alphabet) ? 0 : 1);
         result.quintleRows = rows.QuintleCount();
+        RecordDictionarySource(db, wordsTable, source);
         db.Execute(QStringLiteral("RELEASE dictionary_import;"));
         result.alphabetSeconds = lap();
     } catch (...) {

@@ -1,8 +1,9 @@
 #pragma once
 // Turning a language's Hunspell word file into its two word tables: every usable word with
 // its kind plus the alphabet row in the word table, the five-letter words in the five-letter
-// table (see WordTables.h). It runs the first time a language is chosen and again after the
-// word tables were dropped for a new program version.
+// table (see WordTables.h). It runs the first time a language is chosen, again after the
+// word tables were dropped for a new program version, and when the dictionary has changed
+// since (DictionarySource.h).
 
 #include "wordstore/DictionaryEntries.h"
 
@@ -44,7 +45,8 @@ struct ImportStats {
 // wordsTable turns on the German rules, languageNumber 0 the English ones (IsUnwanted).
 //
 // All or nothing: the tables are dropped when they are there, created and filled in one
-// transaction that is committed at the end, so a failure leaves the tables as they were (and a
+// transaction that is committed at the end, together with what they were imported from
+// (RecordDictionarySource), so a failure leaves the tables as they were (and a
 // language without them is imported again the next time it is chosen) while work the caller
 // had not yet committed stays as it was. Throws DictionaryReadError when the file cannot be
 // read, DictionaryDamagedError when it is damaged (RequireWholeDictionary, or no usable word),

@@ -1,5 +1,7 @@
 #include "wordstore/Hunspell.h"
 
+#include "wordstore/DictionaryFiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -175,7 +177,7 @@ bool THunspell::SetDictionary(const QString &dictionaryFile)
     Note(QStringLiteral("about to try to set dictionary"));
     if (!QFileInfo(dictionaryFile).isFile())
         return false;
-    const QString affixFile = dictionaryFile.left(std::max<qsizetype>(0, dictionaryFile.size() - 3)) + QStringLiteral("aff");
+    const QString affixFile = DictionaryFiles::AffixFileOf(dictionaryFile);
     if (!QFileInfo(affixFile).isFile())
         return false;
 

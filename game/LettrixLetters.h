@@ -25,24 +25,24 @@ class WordList;
 //
 // They only save speller calls: a verdict that is not found is asked again, and a doubtful one
 // is kept doubtful wherever it came from, so forgetting them never changes a list. A search
-// ahead keeps them from one search to the next, where they grow with every set drawn (some
-// 80 KB per Danish game); past the capacity they are all forgotten between searches.
+// ahead keeps them from one search to the next, where they grow with every set drawn (by tens
+// of KB a Danish game); past the capacity they are all forgotten between searches.
 class LetterVerdicts {
 public:
     struct Verdict {
         bool taken = false;
         bool doubtful = false;
     };
-    // Enough for the tries of the longest searches and a good share of the next ones, about
-    // 2 MB of words at most.
-    static constexpr int DefaultCapacity = 20000;
+    // A search keeps all its own verdicts whatever the capacity (they go only between
+    // searches); this many, more than the longest Danish search asks about (some 7,000),
+    // keeps a good share for the sets after it, at about 130 bytes a verdict: 1.3 MB.
+    static constexpr int DefaultCapacity = 10000;
 
     explicit LetterVerdicts(int capacity = DefaultCapacity);
 
     std::optional<Verdict> Find(const QString &word) const;
     void Store(const QString &word, Verdict verdict);
     int Size() const;
-    int Capacity() const { return capacity_; }
     // Run between searches: when more verdicts than the capacity are kept, all go.
     void Trim();
 

@@ -5,15 +5,19 @@
 //    imports its dictionary;
 //  - after import: that first start once the import has settled;
 //  - after tour: a warm start that then clicks through every other language and back, each
-//    click once the one before has settled.
+//    click once the one before has settled;
+//  - after games (when asked for): a long session, a warm start that then plays New Game over
+//    and over, each click once the one before has settled.
 // "Settled" is the window shown and the sets drawn ahead ready (the search ahead asleep); each
 // figure is taken SettleSeconds after that, as a player would find the program a little later.
 //
-// The targets stand beside the figures: warm at most WarmLimit, and after the import and
-// after the tour at most 1.25 times the warm figure of the same language.
+// The targets stand beside the figures: warm at most WarmLimit, after the import and after
+// the tour at most 1.25 times the warm figure of the same language, and after the games at
+// most 1.1 times that figure (a long session holds no more than a short one).
 //
-// memory_bench [--tours N] [language codes]: every installed language, or those given; a
-// tour goes round N times (1 when not given). The windows use the platform the environment
+// memory_bench [--tours N] [--games N] [language codes]: every installed language, or those
+// given; a tour goes round N times (1 when not given); the long session plays N games (none
+// when not given). The windows use the platform the environment
 // names (run it on the desktop or under Xvfb for the player's figures); without a display
 // they run on the offscreen platform.
 
@@ -33,7 +37,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <optional>
 #include <vector>
@@ -44,6 +50,7 @@ constexpr int SettleSeconds = 10;
 // A start, an import or a language click that takes longer than this is reported as stuck.
 constexpr int StepTimeoutSeconds = 300;
 constexpr double AfterLimit = 1.25;
+constexpr double GamesLimit = 1.1;
 
 // The warm figure a language may reach, in MB: Danish and Swedish have the large dictionaries.
 double WarmLimit(const LanguageInfo &language)
@@ -68,7 +75,7 @@ qint64 StatusKb(const char *field)
 // measurement. Prints "name kB" lines for the parent.
 class Child : public QObject {
 public:
-    Child(Program &program, QString mode, int tours) : program_(program), mode_(std::move(mode)), tours_(tours)
+    Child(Program &program, QString mode, int repeats) : program_(program), mode_(std::move(mode)), repeats_(repeats)
     {
         connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
         timer_.start(100);
@@ -109,8 +116,13 @@ private:
         Click();
     }
 
-    // The clicks of the tour, back to the language it started in.
-    int Clicks() const { return mode_ == QLatin1String("import") ? 0 : LanguageTable::Count * tours_; }
+    // The clicks of the tour (back to the language it started in), or the games played.
+    int Clicks() const
+    {
+        if (mode_ == QLatin1String("import"))
+            return 0;
+        return mode_ == QLatin1String("games") ? repeats_ : LanguageTable::Count * repeats_;
+    }
 
     void Measure()
     {
@@ -124,22 +136,27 @@ private:
             home_ = form.State().LanguageNumber;
             Click();
         } else {
-            Print("tour", StatusKb("VmRSS"));
+            Print(mode_ == QLatin1String("games") ? "games" : "tour", StatusKb("VmRSS"));
             form.close();
         }
     }
 
-    // The next language of the tour, as its menu item does it.
+    // The next language of the tour, as its menu item does it, or the next game, as the
+    // Lettrix New Game button does it.
     void Click()
     {
         ++step_;
         clock_.restart();
-        program_.SpellForm().LanguageClick((home_ + step_) % LanguageTable::Count);
+        TSpellForm &form = program_.SpellForm();
+        if (mode_ == QLatin1String("games"))
+            form.NewGameClick();
+        else
+            form.LanguageClick((home_ + step_) % LanguageTable::Count);
     }
 
     Program &program_;
     const QString mode_;
-    const int tours_;
+    const int repeats_;
     QTimer timer_;
     QElapsedTimer clock_;
     std::optional<qint64> waitUntil_;
@@ -147,7 +164,7 @@ private:
     int home_ = 0;
 };
 
-int RunChild(int argc, char **argv, const QString &mode, int tours)
+int RunChild(int argc, char **argv, const QString &mode, int repeats)
 {
     // As the program's main() does.
     HeapPages::SetUp();
@@ -155,11 +172,12 @@ int RunChild(int argc, char **argv, const QString &mode, int tours)
     app.setApplicationName(QStringLiteral("Quillmoor"));
     app.setQuitOnLastWindowClosed(true);
     Program program(app);
-    Child child(program, mode, tours);
+    Child child(program, mode, repeats);
     return program.Run();
 }
 
-// The settings file of the shared data folder, set to start in the language.
+// The settings file of the shared data folder, set to start in the language (on the Lettrix
+// tab, where New Game draws letter sets).
 bool StartIn(const QString &dataFolder, int number)
 {
     const QString folder = dataFolder + QStringLiteral("/Quillmoor");
@@ -175,6 +193,8 @@ bool StartIn(const QString &dataFolder, int number)
         if (line.startsWith(QStringLiteral("Language="))) {
             line = QStringLiteral("Language=%1").arg(number);
             set = true;
+        } else if (line.startsWith(QStringLiteral("Game="))) {
+            line = QStringLiteral("Game=0");
         }
     if (!set)
         lines = QStringList{QLatin1Char('[') + StoredSettings::OptionsSection + QLatin1Char(']'),
@@ -185,8 +205,8 @@ bool StartIn(const QString &dataFolder, int number)
     return true;
 }
 
-// Runs one child and returns its "name kB" lines.
-std::map<QString, qint64> RunMeasurement(const QString &dataFolder, const QString &mode, int tours)
+// Runs one child and returns its "name kB" lines; repeats is the tours or the games.
+std::map<QString, qint64> RunMeasurement(const QString &dataFolder, const QString &mode, int repeats)
 {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -199,9 +219,10 @@ std::map<QString, qint64> RunMeasurement(const QString &dataFolder, const QStrin
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--child"), mode, QStringLiteral("--tours"), QString::number(tours)});
-    const int limitMs = (StepTimeoutSeconds + SettleSeconds) * 1000 * (2 + LanguageTable::Count * tours);
-    if (!child.waitForFinished(limitMs))
+                {QStringLiteral("--child"), mode, QStringLiteral("--repeats"), QString::number(repeats)});
+    const int steps = mode == QLatin1String("games") ? repeats : LanguageTable::Count * repeats;
+    const qint64 limitMs = qint64(StepTimeoutSeconds + SettleSeconds) * 1000 * (2 + steps);
+    if (!child.waitForFinished(int(std::min<qint64>(limitMs, std::numeric_limits<int>::max()))))
         child.kill();
     child.waitForFinished();
     std::map<QString, qint64> values;
@@ -223,6 +244,8 @@ double Mb(qint64 kb)
 int main(int argc, char **argv)
 {
     int tours = 1;
+    int games = 0;
+    int repeats = 1;
     QString childMode;
     QStringList only;
     for (int i = 1; i < argc; ++i) {
@@ -231,11 +254,15 @@ int main(int argc, char **argv)
             childMode = QString::fromLocal8Bit(argv[++i]);
         else if (argument == QLatin1String("--tours") && i + 1 < argc)
             tours = std::max(1, QString::fromLocal8Bit(argv[++i]).toInt());
+        else if (argument == QLatin1String("--games") && i + 1 < argc)
+            games = std::max(0, QString::fromLocal8Bit(argv[++i]).toInt());
+        else if (argument == QLatin1String("--repeats") && i + 1 < argc)
+            repeats = std::max(1, QString::fromLocal8Bit(argv[++i]).toInt());
         else
             only << argument;
     }
     if (!childMode.isEmpty())
-        return RunChild(argc, argv, childMode, tours);
+        return RunChild(argc, argv, childMode, repeats);
 
     QCoreApplication app(argc, argv);
     QTemporaryDir data;
@@ -260,19 +287,19 @@ int main(int argc, char **argv)
             std::printf("cannot write the settings file in %s\n", qPrintable(folder));
             return 1;
         }
-        imported[number] = RunMeasurement(folder, QStringLiteral("import"), tours);
+        imported[number] = RunMeasurement(folder, QStringLiteral("import"), 1);
     }
     // A tour clicks every language, those left out of the run too.
     for (int number = 0; number < LanguageTable::Count; ++number)
         if (!imported.count(number) && !DictionaryFiles::Resolve(LanguageTable::Language(number).dictionaryFile).isEmpty()) {
             StartIn(folder, number);
-            RunMeasurement(folder, QStringLiteral("import"), tours);
+            RunMeasurement(folder, QStringLiteral("import"), 1);
         }
 
-    std::printf("%-8s %8s %8s %8s %8s   %s (MB; %d tour%s of %d languages, %d s settling)\n", "language", "warm",
-                "import", "after", "after", "targets", tours, tours == 1 ? "" : "s", LanguageTable::Count,
-                SettleSeconds);
-    std::printf("%-8s %8s %8s %8s %8s\n", "", "", "peak", "import", "tour");
+    std::printf("%-8s %8s %8s %8s %8s %8s   %s (MB; %d tour%s of %d languages, %d games, %d s settling)\n",
+                "language", "warm", "import", "after", "after", "after", "targets", tours, tours == 1 ? "" : "s",
+                LanguageTable::Count, games, SettleSeconds);
+    std::printf("%-8s %8s %8s %8s %8s %8s\n", "", "", "peak", "import", "tour", "games");
     int failures = 0;
     for (int number : languages) {
         if (!StartIn(folder, number))
@@ -288,8 +315,10 @@ int main(int argc, char **argv)
         const double peak = Mb(value(first, "peak"));
         const double after = Mb(value(first, "settled"));
         const double tour = Mb(value(toured, "tour"));
+        // The long session, a process of its own that starts warm too.
+        const double played = games > 0 ? Mb(value(RunMeasurement(folder, QStringLiteral("games"), games), "games")) : 0;
         QStringList missed;
-        if (warm <= 0 || after <= 0 || tour <= 0)
+        if (warm <= 0 || after <= 0 || tour <= 0 || (games > 0 && played <= 0))
             missed << QStringLiteral("a run did not finish");
         if (warm > WarmLimit(language))
             missed << QStringLiteral("warm > %1").arg(WarmLimit(language));
@@ -297,9 +326,12 @@ int main(int argc, char **argv)
             missed << QStringLiteral("after import > %1").arg(AfterLimit * warm, 0, 'f', 1);
         if (tour > AfterLimit * warm)
             missed << QStringLiteral("after tour > %1").arg(AfterLimit * warm, 0, 'f', 1);
+        if (games > 0 && played > GamesLimit * warm)
+            missed << QStringLiteral("after games > %1").arg(GamesLimit * warm, 0, 'f', 1);
         failures += missed.isEmpty() ? 0 : 1;
-        std::printf("%-8s %8.1f %8.1f %8.1f %8.1f   %s\n", qPrintable(language.menuName), warm, peak, after, tour,
-                    missed.isEmpty() ? "met" : qPrintable(missed.join(QStringLiteral(", "))));
+        const QString playedText = games > 0 ? QString::number(played, 'f', 1) : QStringLiteral("-");
+        std::printf("%-8s %8.1f %8.1f %8.1f %8.1f %8s   %s\n", qPrintable(language.menuName), warm, peak, after, tour,
+                    qPrintable(playedText), missed.isEmpty() ? "met" : qPrintable(missed.join(QStringLiteral(", "))));
         std::fflush(stdout);
     }
     return failures == 0 ? 0 : 1;

@@ -28,7 +28,8 @@ bool LetterPrefetch::AskAlone(SpellGate &gate, const std::function<bool()> &ask,
     return gate.Alone([&] { return SpellDoubt::AskUntilSure(ask, clock).taken; });
 }
 
-LetterPrefetch::LetterPrefetch(Source source, Database &db, THunspell &speller, std::uint32_t seed, int ahead)
+LetterPrefetch::LetterPrefetch(Source source, Database &db, THunspell &speller, std::uint32_t seed, int ahead,
+                               int verdictCapacity)
     : LetterPrefetch(
           std::move(source), db, speller,
           // The worker asks the speller's own handle: each of its calls is a step of the gate,
@@ -40,7 +41,8 @@ LetterPrefetch::LetterPrefetch(Source source, Database &db, THunspell &speller, 
                   return {};
               return [&speller](const QString &word) { return speller.SpellUnguarded(word.toUtf8().constData()); };
           },
-          [&speller](const QString &word) { return speller.Spell(word); }, SpellDoubt::SystemProcessClock, seed, ahead)
+          [&speller](const QString &word) { return speller.Spell(word); }, SpellDoubt::SystemProcessClock, seed, ahead,
+          verdictCapacity)
 {
     guarded_ = &speller;
     speller.SetGuard([this](const std::function<bool()> &ask) { return AskAlone(gate_, ask, clock_); });
@@ -48,9 +50,9 @@ LetterPrefetch::LetterPrefetch(Source source, Database &db, THunspell &speller, 
 
 LetterPrefetch::LetterPrefetch(Source source, Database &db, const THunspell &speller,
                                std::function<SpellCall()> openWorker, SpellCall askAlone,
-                               SpellDoubt::ProcessClock clock, std::uint32_t seed, int ahead)
+                               SpellDoubt::ProcessClock clock, std::uint32_t seed, int ahead, int verdictCapacity)
     : source_(std::move(source)), db_(db), speller_(speller), openWorker_(std::move(openWorker)),
-      askAlone_(std::move(askAlone)), clock_(std::move(clock)), ahead_(std::max(1, ahead))
+      askAlone_(std::move(askAlone)), clock_(std::move(clock)), ahead_(std::max(1, ahead)), verdicts_(verdictCapacity)
 {
     random_.Seed(seed);
     worker_ = std::thread([this] { Worker(); });
@@ -94,6 +96,8 @@ PreparedLetters LetterPrefetch::Search(Database &db, RandomSource &random, const
     set.answers = answers.Items();
     set.heptagrams = heptagrams.Items();
     set.doubtful.unite(last.DoubtfulWords());
+    // Between searches; a list built meanwhile on the other thread asks again what it misses.
+    verdicts_.Trim();
     return set;
 }
 
@@ -181,6 +185,7 @@ PreparedLetters LetterPrefetch::TakeReady(std::unique_lock<std::mutex> &lock)
             }
             again = again || verdict->taken;
         }
+        verdicts_.Trim();
         start = set.before;
         lock.lock();
     }
@@ -218,6 +223,7 @@ void LetterPrefetch::ListFor(const QString &letters, WordList &answers, WordList
         context.verdicts = &verdicts_;
         context.ask = [this](const QString &word) { return LetterVerdicts::Verdict{askAlone_(word), false}; };
         LettrixLetters(context).NewListHeptagrams(letters);
+        verdicts_.Trim();
         listed_ = letters;
         listedAnswers_ = built.Items();
         listedHeptagrams_ = found.Items();

@@ -17,8 +17,10 @@
 //  - the GUI thread's own checks (the player's words) run through the speller's guard: the
 //    worker stands still meanwhile and a doubtful "no" is asked again.
 //
-// The verdicts are kept for the length of the run (per language), and the answer list last
-// handed out is kept too, so one click never builds the same list twice.
+// The verdicts are kept from one search to the next while the prefetch lives (one language),
+// up to a capacity past which they are forgotten between searches, so that a long session
+// holds no more than a short one; the answer list last handed out is kept too, so one click
+// never builds the same list twice.
 
 #include "game/LettrixLetters.h"
 #include "platform/RandomSource.h"
@@ -68,12 +70,15 @@ public:
     // The program's case: the worker asks the speller's handle in its steps, and the
     // speller's own checks go through the guard until the prefetch ends. The speller must
     // outlive the prefetch and keep its dictionary while it lives.
-    LetterPrefetch(Source source, Database &db, THunspell &speller, std::uint32_t seed, int ahead = 2);
+    // verdictCapacity bounds the speller's verdicts kept between searches (LetterVerdicts).
+    LetterPrefetch(Source source, Database &db, THunspell &speller, std::uint32_t seed, int ahead = 2,
+                   int verdictCapacity = LetterVerdicts::DefaultCapacity);
     // The general case, for tests: openWorker runs on the worker and gives its speller (empty
     // when none can be had); askAlone answers surely for the taking thread; clock is the
     // process clock that the worker's doubts are judged by.
     LetterPrefetch(Source source, Database &db, const THunspell &speller, std::function<SpellCall()> openWorker,
-                   SpellCall askAlone, SpellDoubt::ProcessClock clock, std::uint32_t seed, int ahead = 2);
+                   SpellCall askAlone, SpellDoubt::ProcessClock clock, std::uint32_t seed, int ahead = 2,
+                   int verdictCapacity = LetterVerdicts::DefaultCapacity);
     // Stops the worker at its next step and waits for it to free its handle and connection.
     ~LetterPrefetch();
     LetterPrefetch(const LetterPrefetch &) = delete;
@@ -102,6 +107,8 @@ public:
     // How many sets the worker searched, and how many the taking thread searched again.
     int WorkerSearches() const { return workerSearches_.load(); }
     int SearchedAgain() const { return searchedAgain_; }
+    // How many of the speller's verdicts are kept; at most the capacity between searches.
+    int VerdictCount() const { return verdicts_.Size(); }
 
 private:
     void Worker();

@@ -42,6 +42,8 @@ struct SuffixLetters {
 
 } // namespace
 
+LetterVerdicts::LetterVerdicts(int capacity) : capacity_(std::max(0, capacity)) {}
+
 std::optional<LetterVerdicts::Verdict> LetterVerdicts::Find(const QString &word) const
 {
     const std::lock_guard<std::mutex> lock(mutex_);
@@ -61,6 +63,15 @@ int LetterVerdicts::Size() const
 {
     const std::lock_guard<std::mutex> lock(mutex_);
     return int(verdicts_.size());
+}
+
+void LetterVerdicts::Trim()
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    // All at once rather than the oldest first: nothing says which verdicts the next sets
+    // will ask for, and a fresh table gives its memory back whole.
+    if (verdicts_.size() > capacity_)
+        QHash<QString, Verdict>().swap(verdicts_);
 }
 
 LettrixLetters::LettrixLetters(LetterSetContext context) : c_(std::move(context))

@@ -19,20 +19,35 @@ class SpellGate;
 class THunspell;
 class WordList;
 
-// The speller's verdicts on the words of one language, kept for the length of the run and
-// shared by the threads that build answer lists. A "no" that may be Hunspell's compound time
-// limit rather than the word's (SpellDoubt.h) is kept as doubtful until a lone check settles it.
+// The speller's verdicts on the words of one language, shared by the threads that build answer
+// lists. A "no" that may be Hunspell's compound time limit rather than the word's (SpellDoubt.h)
+// is kept as doubtful until a lone check settles it.
+//
+// They only save speller calls: a verdict that is not found is asked again, and a doubtful one
+// is kept doubtful wherever it came from, so forgetting them never changes a list. A search
+// ahead keeps them from one search to the next, where they grow with every set drawn (by tens
+// of KB a Danish game); past the capacity they are all forgotten between searches.
 class LetterVerdicts {
 public:
     struct Verdict {
         bool taken = false;
         bool doubtful = false;
     };
+    // A search keeps all its own verdicts whatever the capacity (they go only between
+    // searches); this many, more than the longest Danish search asks about (some 7,000),
+    // keeps a good share for the sets after it, at about 130 bytes a verdict: 1.3 MB.
+    static constexpr int DefaultCapacity = 10000;
+
+    explicit LetterVerdicts(int capacity = DefaultCapacity);
+
     std::optional<Verdict> Find(const QString &word) const;
     void Store(const QString &word, Verdict verdict);
     int Size() const;
+    // Run between searches: when more verdicts than the capacity are kept, all go.
+    void Trim();
 
 private:
+    const int capacity_;
     mutable std::mutex mutex_;
     QHash<QString, Verdict> verdicts_;
 };

@@ -17,7 +17,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
+#include <limits>
 
 namespace {
 
@@ -143,6 +145,8 @@ private slots:
     void guardAsksAgainWhatTheClockMakesDoubtful_data();
     void guardAsksAgainWhatTheClockMakesDoubtful();
     void listOfTheSameLettersIsNotBuiltAgain();
+    void verdictsStayWithinTheirCapacity_data();
+    void verdictsStayWithinTheirCapacity();
     void searchAheadLoadsNoSecondDictionary();
 };
 
@@ -150,21 +154,27 @@ void TestLetterPrefetch::setsEqualTheSearchOnTheSameSeed_data()
 {
     QTest::addColumn<uint>("seed");
     QTest::addColumn<int>("ahead");
-    QTest::newRow("seed 1, one ahead") << 1u << 1;
-    QTest::newRow("seed 20261212, two ahead") << 20261212u << 2;
-    QTest::newRow("seed 77, four ahead") << 77u << 4;
+    QTest::addColumn<int>("capacity");
+    const int kept = LetterVerdicts::DefaultCapacity;
+    QTest::newRow("seed 1, one ahead") << 1u << 1 << kept;
+    QTest::newRow("seed 20261212, two ahead") << 20261212u << 2 << kept;
+    QTest::newRow("seed 77, four ahead") << 77u << 4 << kept;
+    // Verdicts forgotten after every search, or kept for part of one: the same sets.
+    QTest::newRow("seed 1, one ahead, none kept") << 1u << 1 << 0;
+    QTest::newRow("seed 77, four ahead, ten kept") << 77u << 4 << 10;
 }
 
 void TestLetterPrefetch::setsEqualTheSearchOnTheSameSeed()
 {
     QFETCH(uint, seed);
     QFETCH(int, ahead);
+    QFETCH(int, capacity);
     Fixture f;
     WriteSpeller(f.dir, f.words.known, f.speller);
     const QSet<QString> taken(f.words.known.begin(), f.words.known.end());
     const QList<PreparedLetters> searched = f.Searched(seed, 6, taken);
-    // The real speller with a handle of the worker's own, as the program runs it.
-    LetterPrefetch prefetch(f.Source(), f.db, f.speller, seed, ahead);
+    // The real speller asked by the worker in steps, as the program runs it.
+    LetterPrefetch prefetch(f.Source(), f.db, f.speller, seed, ahead, capacity);
     for (const PreparedLetters &expected : searched) {
         const PreparedLetters set = prefetch.Take();
         CompareSets(set, expected);
@@ -185,12 +195,19 @@ void TestLetterPrefetch::doubtfulRefusalIsSettledAlone_data()
     QTest::addColumn<QString>("word");
     QTest::addColumn<bool>("wordAlone");
     QTest::addColumn<int>("searchedAgain");
+    QTest::addColumn<int>("capacity");
+    const int kept = LetterVerdicts::DefaultCapacity;
     // A word of the accepted sets that the worker's busy clock refused: asked again alone, it
     // is a word, and the set is searched again from the same state.
-    QTest::newRow("refused word of the answers") << "accca" << true << 1;
-    QTest::newRow("refused answer, a word alone") << "acdea" << true << 1;
+    QTest::newRow("refused word of the answers") << "accca" << true << 1 << kept;
+    QTest::newRow("refused answer, a word alone") << "acdea" << true << 1 << kept;
     // Refused alone too: the worker's set stands.
-    QTest::newRow("refused alone as well") << "acdea" << false << 0;
+    QTest::newRow("refused alone as well") << "acdea" << false << 0 << kept;
+    // The worker's doubtful verdict is forgotten before the set is taken: it is asked again
+    // alone all the same. The lone "yes" is forgotten too, so the worker doubts the word
+    // again in each of the four sets, and each is searched again: the same sets, more work.
+    QTest::newRow("refused answer, none kept") << "acdea" << true << 4 << 0;
+    QTest::newRow("refused alone as well, none kept") << "acdea" << false << 0 << 0;
 }
 
 void TestLetterPrefetch::doubtfulRefusalIsSettledAlone()
@@ -198,6 +215,7 @@ void TestLetterPrefetch::doubtfulRefusalIsSettledAlone()
     QFETCH(QString, word);
     QFETCH(bool, wordAlone);
     QFETCH(int, searchedAgain);
+    QFETCH(int, capacity);
     Fixture f;
     QSet<QString> known(f.words.known.begin(), f.words.known.end());
     QSet<QString> alone = known;
@@ -227,7 +245,7 @@ void TestLetterPrefetch::doubtfulRefusalIsSettledAlone()
     const QList<PreparedLetters> searched = f.Searched(5, 4, alone);
     int again = 0;
     {
-        LetterPrefetch prefetch(f.Source(), f.db, f.speller, openWorker, askAlone, clock, 5, 1);
+        LetterPrefetch prefetch(f.Source(), f.db, f.speller, openWorker, askAlone, clock, 5, 1, capacity);
         for (const PreparedLetters &expected : searched) {
             const PreparedLetters set = prefetch.Take();
             CompareSets(set, expected);
@@ -301,6 +319,62 @@ void TestLetterPrefetch::listOfTheSameLettersIsNotBuiltAgain()
     const int afterAll = asked;
     prefetch.ListFor(QStringLiteral("cabdefg"), answers, heptagrams);
     QCOMPARE(asked, afterAll);
+}
+
+void TestLetterPrefetch::verdictsStayWithinTheirCapacity_data()
+{
+    QTest::addColumn<int>("capacity");
+    QTest::newRow("none kept") << 0;
+    QTest::newRow("five kept") << 5;
+    QTest::newRow("forty kept") << 40;
+}
+
+// A long session draws set after set: the verdicts kept between searches stay within the
+// capacity, and the sets and lists are those of a search that keeps every verdict.
+void TestLetterPrefetch::verdictsStayWithinTheirCapacity()
+{
+    QFETCH(int, capacity);
+    Fixture f;
+    const QSet<QString> taken(f.words.known.begin(), f.words.known.end());
+    const QList<PreparedLetters> searched = f.Searched(11, 8, taken);
+    // No speller for the worker: every search runs here, in Take, so the count read after it
+    // is the one between searches whatever a worker would be doing.
+    const auto openWorker = []() -> LetterPrefetch::SpellCall { return {}; };
+    const auto askAlone = [&taken](const QString &w) { return taken.contains(w); };
+    // Plays the sets; most is the largest count seen between searches.
+    const auto play = [&](LetterPrefetch &prefetch, bool bounded, int &most) {
+        for (const PreparedLetters &expected : searched) {
+            const PreparedLetters set = prefetch.Take();
+            CompareSets(set, expected);
+            most = std::max(most, prefetch.VerdictCount());
+            if (bounded)
+                QVERIFY2(prefetch.VerdictCount() <= capacity, qPrintable(QString::number(prefetch.VerdictCount())));
+            // The player's own letters: a list built outside a search.
+            WordList answers(false), heptagrams(true);
+            prefetch.ListFor(QStringLiteral("bacdefg"), answers, heptagrams);
+            QCOMPARE(answers.Count(), 11);
+            if (bounded)
+                QVERIFY(prefetch.VerdictCount() <= capacity);
+            prefetch.ListFor(set.letters, answers, heptagrams);
+            QCOMPARE(answers.Items(), expected.answers);
+        }
+    };
+    int keptWhenUnbounded = 0;
+    {
+        LetterPrefetch everything(f.Source(), f.db, f.speller, openWorker, askAlone, SpellDoubt::SystemProcessClock,
+                                  11, 1, std::numeric_limits<int>::max());
+        play(everything, false, keptWhenUnbounded);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    // The session asks about more words than the capacity holds, so the bound is at work.
+    QVERIFY(keptWhenUnbounded > capacity);
+    LetterPrefetch prefetch(f.Source(), f.db, f.speller, openWorker, askAlone, SpellDoubt::SystemProcessClock, 11, 1,
+                            capacity);
+    // The verdicts belong to the prefetch: a new one (a language chosen again) starts without.
+    QCOMPARE(prefetch.VerdictCount(), 0);
+    int kept = 0;
+    play(prefetch, true, kept);
 }
 
 // The worker spells with the speller's own handle, so no second copy of the dictionary is

@@ -116,6 +116,34 @@ void AnswerOptions(std::function<void(TQMForm *)> step)
     });
 }
 
+// Leaves the letter set in play the way the path says: New Game, French from the menu, or
+// Options with the player Bob or the letters "tunogrw".
+void LeaveTheSet(Program &p, LeavingPath path)
+{
+    switch (path) {
+    case LeavingPath::NewGame:
+        Click(p.Find<TPanelButton>(QStringLiteral("NewGameBtn0")));
+        break;
+    case LeavingPath::Language:
+        ChooseLanguage(p, "French");
+        break;
+    case LeavingPath::Player:
+        AnswerOptions([](TQMForm *window) {
+            window->PlayerEdit->selectAll();
+            QTest::keyClicks(window->PlayerEdit, QStringLiteral("Bob"));
+        });
+        ClickMenu(p, "Options");
+        break;
+    case LeavingPath::Letters:
+        AnswerOptions([](TQMForm *window) {
+            window->LetterEdit->clear();
+            QTest::keyClicks(window->LetterEdit, QStringLiteral("tunogrw"));
+        });
+        ClickMenu(p, "Options");
+        break;
+    }
+}
+
 } // namespace
 
 class TestSavedProgress : public QObject {
@@ -184,28 +212,17 @@ void TestSavedProgress::scoreOfTheSetLeftIsStored()
     ClickTab(p, tab);
     QCOMPARE(StoredScore(p.State(), letters, QStringLiteral("Ann")), QString()); // nothing stored yet
 
+    LeaveTheSet(p, path);
     switch (path) {
     case LeavingPath::NewGame:
-        Click(p.Find<TPanelButton>(QStringLiteral("NewGameBtn0")));
         break;
     case LeavingPath::Language:
-        ChooseLanguage(p, "French");
         QCOMPARE(p.State().LanguageNumber, 2);
         break;
     case LeavingPath::Player:
-        AnswerOptions([](TQMForm *window) {
-            window->PlayerEdit->selectAll();
-            QTest::keyClicks(window->PlayerEdit, QStringLiteral("Bob"));
-        });
-        ClickMenu(p, "Options");
         QCOMPARE(p.State().Player, QStringLiteral("Bob"));
         break;
     case LeavingPath::Letters:
-        AnswerOptions([](TQMForm *window) {
-            window->LetterEdit->clear();
-            QTest::keyClicks(window->LetterEdit, QStringLiteral("tunogrw"));
-        });
-        ClickMenu(p, "Options");
         QCOMPARE(p.form->Letters(), QStringLiteral("tunogrw"));
         break;
     }
@@ -395,31 +412,6 @@ void TestSavedProgress::aSetWhoseScoreCannotBeStoredIsNotLeft()
     const QStringList found = p.State().FoundWords.Items();
     QVERIFY(letters != QStringLiteral("tunogrw"));
 
-    const auto leave = [&] {
-        switch (path) {
-        case LeavingPath::NewGame:
-            Click(p.Find<TPanelButton>(QStringLiteral("NewGameBtn0")));
-            break;
-        case LeavingPath::Language:
-            ChooseLanguage(p, "French");
-            break;
-        case LeavingPath::Player:
-            AnswerOptions([](TQMForm *window) {
-                window->PlayerEdit->selectAll();
-                QTest::keyClicks(window->PlayerEdit, QStringLiteral("Bob"));
-            });
-            ClickMenu(p, "Options");
-            break;
-        case LeavingPath::Letters:
-            AnswerOptions([](TQMForm *window) {
-                window->LetterEdit->clear();
-                QTest::keyClicks(window->LetterEdit, QStringLiteral("tunogrw"));
-            });
-            ClickMenu(p, "Options");
-            break;
-        }
-    };
-
     // Another program holds the database: the score of the set cannot be stored, so the set
     // stays in play, on screen and in the settings file, and the player is told so once.
     // (The search ahead reads the file until its sets are ready; then the file is free.)
@@ -428,7 +420,7 @@ void TestSavedProgress::aSetWhoseScoreCannotBeStoredIsNotLeft()
     QVERIFY(holder.Held());
     {
         ModalAnswerer answers;
-        leave();
+        LeaveTheSet(p, path);
         QCOMPARE(answers.texts.size(), 1);
         QVERIFY2(answers.texts.first().startsWith(QStringLiteral("Your Lettrix score could not be saved, so you go on "
                                                                  "playing the same letters")),
@@ -454,7 +446,7 @@ void TestSavedProgress::aSetWhoseScoreCannotBeStoredIsNotLeft()
     holder.Release();
     {
         ModalAnswerer answers;
-        leave();
+        LeaveTheSet(p, path);
         QVERIFY2(answers.texts.isEmpty(), qPrintable(answers.texts.join(u'|')));
     }
     QCOMPARE(StoredScore(p.State(), letters, QStringLiteral("Ann")), expectedNow);

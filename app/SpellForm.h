@@ -45,9 +45,13 @@ class TAnswerForm;
 class TSpellForm;
 
 // Hands every key press of the application to the main window before any control sees it.
+// Installed on the whole application, so it must be gone before the window it calls starts
+// to come apart: the window holds it as its last member, and it takes itself off the
+// application as it goes.
 class KeyPreviewFilter : public QObject {
 public:
     explicit KeyPreviewFilter(TSpellForm &form);
+    ~KeyPreviewFilter() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -339,4 +343,8 @@ private:
     // The game tabs.
     StopWatchClock *CurrentClock = nullptr; // the clock of the active tab
     QWidget *ClockAnchor = nullptr;         // the active tab's New Game button; the clock lines up with it
+
+    // Last, so it is destroyed first: the widgets and members destroyed after it send
+    // events through the application while this window is no longer whole.
+    std::unique_ptr<KeyPreviewFilter> KeyFilter;
 };

@@ -17,9 +17,15 @@ const QString BackspaceKey = QString(QChar(8));
 
 } // namespace
 
-KeyPreviewFilter::KeyPreviewFilter(TSpellForm &form) : QObject(&form), form_(form)
+KeyPreviewFilter::KeyPreviewFilter(TSpellForm &form) : form_(form)
 {
     qApp->installEventFilter(this);
+}
+
+KeyPreviewFilter::~KeyPreviewFilter()
+{
+    if (auto *app = QCoreApplication::instance())
+        app->removeEventFilter(this);
 }
 
 bool KeyPreviewFilter::eventFilter(QObject *watched, QEvent *event)

@@ -111,7 +111,7 @@ StopWatchClock *MakeClock(QWidget *parent, const QString &name, const QRect &pla
 void TSpellForm::BuildLayout()
 {
     Q_INIT_RESOURCE(resources);
-    new KeyPreviewFilter(*this); // every typed key reaches the game first
+    KeyFilter = std::make_unique<KeyPreviewFilter>(*this); // every typed key reaches the game first
     setWindowTitle(QStringLiteral("Quillmoor"));
     resize(775, 725);
     setMinimumSize(775, 725);

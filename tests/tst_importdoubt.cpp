@@ -272,6 +272,12 @@ void TestImportDoubt::danishSlowCompoundsGiveFixedForms_data()
 
 void TestImportDoubt::danishSlowCompoundsGiveFixedForms()
 {
+#ifdef __SANITIZE_ADDRESS__
+    // The speller's allocations go through AddressSanitizer, which makes the slowest of these
+    // compounds take four times as long, close to the speller's own time limit when asked
+    // alone: what is checked here, answers that do not depend on the load, no longer holds.
+    QSKIP("the speller is several times slower under AddressSanitizer");
+#endif
     QFETCH(int, threads);
     // Compounds that take the Danish speller several milliseconds each when asked alone, well
     // under the limit; eight threads spelling them at once push the process clock past it.

@@ -97,6 +97,12 @@ public:
     using Observer = std::function<void(const QString &statement)>;
     void SetObserver(Observer observer) { observer_ = std::move(observer); }
 
+    // How long a statement waits for another program's lock before it fails, from the next
+    // time the connection opens. A player can wait a few seconds; the tests that hold a lock
+    // on purpose need not.
+    static constexpr int DefaultBusyTimeoutMs = 5000;
+    void SetBusyTimeout(int milliseconds) { busyTimeoutMs_ = milliseconds; }
+
     QString FilePath() const { return filePath_; }
     QString ConnectionName() const { return connectionName_; }
 
@@ -117,6 +123,7 @@ private:
     QString filePath_;
     QString connectionName_;
     bool opened_ = false;
+    int busyTimeoutMs_ = DefaultBusyTimeoutMs;
     bool inTransaction_ = false;
     QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
     QSqlQuery *current_ = nullptr;

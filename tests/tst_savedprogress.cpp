@@ -116,6 +116,13 @@ void AnswerOptions(std::function<void(TQMForm *)> step)
     });
 }
 
+// The cases that hold the database locked on purpose wait a second for it, not a player's
+// five.
+void WaitBriefly(ProgramState &state)
+{
+    state.Db->SetBusyTimeout(1000);
+}
+
 // Leaves the letter set in play the way the path says: New Game, French from the menu, or
 // Options with the player Bob or the letters "tunogrw".
 void LeaveTheSet(Program &p, LeavingPath path)
@@ -325,7 +332,7 @@ void TestSavedProgress::unreadableWordsTakeNoWordAndStoreNothing()
     LockHolder lock(file, QStringLiteral("BEGIN EXCLUSIVE"));
     QVERIFY(lock.Held());
     ModalAnswerer answers;
-    Program p;
+    Program p(WaitBriefly);
     QTRY_COMPARE_WITH_TIMEOUT(answers.texts.size(), 1, 60000);
     const QString told = answers.texts.first();
     QVERIFY2(told.contains(QStringLiteral("could not be read")), qPrintable(told));
@@ -360,7 +367,7 @@ void TestSavedProgress::unreadableWordsTakeNoWordAndStoreNothing()
 
 void TestSavedProgress::historyOpensWhenTheScoreCannotBeSaved()
 {
-    Program p;
+    Program p(WaitBriefly);
     const QString expected = PlayToAStoredScore(p);
     Database &db = *p.State().Db;
     db.Execute(QStringLiteral("CREATE TABLE IF NOT EXISTS History (ID INT PRIMARY KEY,Player,Game,Score,Letters,Date,Lang);"));
@@ -406,7 +413,7 @@ void TestSavedProgress::aSetWhoseScoreCannotBeStoredIsNotLeft()
 {
     QFETCH(LeavingPath, path);
     QFETCH(QString, lock);
-    Program p;
+    Program p(WaitBriefly);
     const QString expected = PlayToAStoredScore(p);
     const QString letters = p.form->Letters();
     const QStringList found = p.State().FoundWords.Items();
@@ -487,7 +494,7 @@ void TestSavedProgress::storedClockOutlivesADatabaseLockedAtStart()
     LockHolder lock(database, QStringLiteral("BEGIN EXCLUSIVE"));
     QVERIFY(lock.Held());
     ModalAnswerer answers;
-    Program p;
+    Program p(WaitBriefly);
     QTRY_COMPARE_WITH_TIMEOUT(answers.texts.size(), 1, 60000);
     QVERIFY(!p.form->WordsReadyValue());
     StopWatchClock *clock = p.Clock(0);

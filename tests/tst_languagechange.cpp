@@ -1,82 +1,9 @@
 // Switching the word language on the main window: dictionary, interface texts, word tables,
 // alphabet, banned words and the letter set, with the real Debian dictionaries.
 
-#include "TestSupport.h"
+#include "LanguageFixture.h"
 
-#include "app/OptionsForm.h"
-#include "app/SpellForm.h"
-#include "platform/Database.h"
-#include "wordstore/WordTables.h"
-#include "wordstore/DictionaryFiles.h"
-#include "platform/StopWatchClock.h"
-#include "wordstore/DictionarySource.h"
-
-#include <QDateTime>
-#include <QFile>
-#include <QLabel>
-#include <QMenuBar>
-#include <QTemporaryDir>
-#include <QtTest>
-
-namespace {
-
-void WriteOptions(const QByteArray &content)
-{
-    const QString folder = TestSupport::FreshDataHome() + QStringLiteral("/Quillmoor");
-    QDir().mkpath(folder);
-    QFile file(folder + QStringLiteral("/Options.ini"));
-    file.open(QIODevice::WriteOnly);
-    file.write(content);
-}
-
-QByteArray ReadOptions()
-{
-    QFile file(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Quillmoor/Options.ini"));
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-QString DatabasePath()
-{
-    return QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Quillmoor/Quillmoor.db");
-}
-
-// A main window as the program makes it, reading its catalogues from the build.
-std::unique_ptr<TSpellForm> MakeForm(const QStringList &dictionaryFolders = {})
-{
-    auto form = std::make_unique<TSpellForm>();
-    form->State().Interface.SetFolder(QStringLiteral(QUILLMOOR_LANGUAGE_DIR));
-    if (!dictionaryFolders.isEmpty())
-        form->State().DictionaryFolders = dictionaryFolders;
-    return form;
-}
-
-void Show(TSpellForm &form)
-{
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-}
-
-QString WriteDanishFixture(const QTemporaryDir &dir)
-{
-    QFile aff(dir.filePath(QStringLiteral("da_DK.aff")));
-    aff.open(QIODevice::WriteOnly);
-    aff.write("SET UTF-8\n");
-    QFile dic(dir.filePath(QStringLiteral("da_DK.dic")));
-    dic.open(QIODevice::WriteOnly);
-    dic.write("5\næbler\nblåbær\nøldrik\nærlig\nhuset\n");
-    return dir.path();
-}
-
-// The game in progress that the tests store (letters "tunogrw", "trout" found) goes on.
-void RequireTheGameInProgress(TSpellForm &form)
-{
-    QCOMPARE(form.Letters(), QStringLiteral("tunogrw"));
-    QCOMPARE(form.State().FoundWords.Items(), QStringList {QStringLiteral("trout")});
-    QVERIFY(form.State().AnswerWords.Contains(QStringLiteral("trout")));
-}
-
-} // namespace
+using namespace LanguageFixture;
 
 class TestLanguageChange : public QObject {
     Q_OBJECT
@@ -89,15 +16,8 @@ private slots:
     void danishLettersAreUpperCased();
     void missingDictionaryGivesOneMessageAndStaysUsable();
     void newVersionDropsEveryWordTable();
-    void damagedDictionaryChangesNothing_data();
-    void damagedDictionaryChangesNothing();
-    void oneTableDroppedImportsBoth_data();
-    void oneTableDroppedImportsBoth();
     void tablesOfEarlierRulesAreImportedAgain();
-    void aLanguageThatCannotBeHadLeavesTheProgramInItsOwn_data();
-    void aLanguageThatCannotBeHadLeavesTheProgramInItsOwn();
     void firstStartIsPaintedInTheStoredLanguageAndClock();
-    void changedDictionaryIsImportedAgain();
 };
 
 void TestLanguageChange::dictionaryFilesAreFoundIgnoringCase()
@@ -280,97 +200,6 @@ void TestLanguageChange::newVersionDropsEveryWordTable()
     QCOMPARE(db.Scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'QuintleHistory'")).toInt(), 1);
 }
 
-void TestLanguageChange::damagedDictionaryChangesNothing_data()
-{
-    QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("damage");
-    QTest::addColumn<QString>("reason"); // in the language switched to
-    QTest::newRow("English, cut short") << 0 << "en_US" << "cut" << "of the 79013 entries it announces: the file was cut short";
-    QTest::newRow("English, empty") << 0 << "en_US" << "empty" << "Its first line is not the number of its entries";
-    QTest::newRow("German, cut short") << 4 << "de_DE" << "cut" << "angekündigten Einträge: Die Datei wurde abgeschnitten";
-}
-
-void TestLanguageChange::damagedDictionaryChangesNothing()
-{
-    QFETCH(int, language);
-    QFETCH(QString, file);
-    QFETCH(QString, damage);
-    QFETCH(QString, reason);
-    WriteOptions(QStringLiteral("[Options]\nLanguage=%1\nLetters=tunogrw\n[Game]\n1=trout\n").arg(language).toUtf8());
-    const QString system = QStringLiteral("/usr/share/hunspell/") + file;
-    QFile whole(system + QStringLiteral(".dic"));
-    QVERIFY(whole.open(QIODevice::ReadOnly));
-    const QByteArray content = whole.readAll();
-    QTemporaryDir dir;
-    QVERIFY(QFile::copy(system + QStringLiteral(".aff"), dir.filePath(file + QStringLiteral(".aff"))));
-    QFile dic(dir.filePath(file + QStringLiteral(".dic")));
-    QVERIFY(dic.open(QIODevice::WriteOnly));
-    // The first fifth of the file: what a copy cut short leaves.
-    dic.write(damage == QStringLiteral("cut") ? content.left(content.size() / 5) : QByteArray());
-    dic.close();
-    {
-        TestSupport::MessageBoxWatcher boxes;
-        auto form = MakeForm({dir.path()});
-        Show(*form);
-        QTRY_COMPARE(boxes.texts.size(), 1);
-        QVERIFY2(boxes.texts.first().contains(dic.fileName()), qPrintable(boxes.texts.first()));
-        QVERIFY2(boxes.texts.first().contains(reason), qPrintable(boxes.texts.first()));
-        // Nothing imported, nothing emptied.
-        QCOMPARE(form->State().FoundWords.Items(), QStringList {QStringLiteral("trout")});
-        QCOMPARE(form->Letters(), QStringLiteral("tunogrw"));
-        QVERIFY(!QApplication::overrideCursor());
-        Database &db = *form->State().Db;
-        QVERIFY(!TableExists(db, form->State().WordsTable));
-        QVERIFY(!TableExists(db, form->State().QuintlesTable));
-        form->FormDestroy();
-    }
-    QVERIFY(ReadOptions().contains("[Game]\n1=trout\n"));
-    if (language != 0)
-        return;
-    // The file whole again: the language is imported, and the game in progress goes on.
-    QVERIFY(dic.open(QIODevice::WriteOnly));
-    dic.write(content);
-    dic.close();
-    TestSupport::MessageBoxWatcher boxes;
-    auto form = MakeForm({dir.path()});
-    Show(*form);
-    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'|')));
-    RequireTheGameInProgress(*form);
-    QVERIFY(form->State().Db->Scalar(QStringLiteral("SELECT count(*) FROM en_Quintles")).toInt() > 1000);
-}
-
-void TestLanguageChange::oneTableDroppedImportsBoth_data()
-{
-    QTest::addColumn<QString>("dropped");
-    QTest::newRow("the word table") << "en_Words";
-    QTest::newRow("the five-letter table") << "en_Quintles";
-}
-
-void TestLanguageChange::oneTableDroppedImportsBoth()
-{
-    QFETCH(QString, dropped);
-    TestSupport::FreshDataHome();
-    {
-        auto form = MakeForm();
-        Show(*form);
-        form->FormDestroy();
-    }
-    {
-        Database db(DatabasePath());
-        db.Execute(QStringLiteral("DROP TABLE ") + dropped);
-        db.Commit();
-    }
-    TestSupport::MessageBoxWatcher boxes;
-    auto form = MakeForm();
-    Show(*form);
-    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'|')));
-    Database &db = *form->State().Db;
-    QVERIFY(db.Scalar(QStringLiteral("SELECT count(*) FROM en_Words")).toInt() > 10000);
-    QVERIFY(db.Scalar(QStringLiteral("SELECT count(*) FROM en_Quintles")).toInt() > 1000);
-    QVERIFY(form->State().AnswerWords.Count() >= 25);
-}
-
 void TestLanguageChange::tablesOfEarlierRulesAreImportedAgain()
 {
     // A database as the earlier rules left it: this version's text, five-letter words the
@@ -414,99 +243,6 @@ void TestLanguageChange::tablesOfEarlierRulesAreImportedAgain()
     QCOMPARE(db.Scalar(QStringLiteral("SELECT Wd FROM QuintleHistory")).toString(), QStringLiteral("hello"));
 }
 
-void TestLanguageChange::aLanguageThatCannotBeHadLeavesTheProgramInItsOwn_data()
-{
-    QTest::addColumn<QString>("german");   // what the folder holds of de_DE.dic
-    QTest::addColumn<QString>("told");     // in English, the language the program stays in
-    QTest::newRow("empty dictionary") << "empty" << "Its first line is not the number of its entries";
-    QTest::newRow("a fifth of the dictionary") << "cut" << "the file was cut short";
-    QTest::newRow("no dictionary") << "none" << "German Dictionary files not found!";
-    QTest::newRow("import cannot be stored") << "whole"
-                                            << "The words of German could not be read or stored in the game's "
-                                               "database, so the game stays in English";
-}
-
-void TestLanguageChange::aLanguageThatCannotBeHadLeavesTheProgramInItsOwn()
-{
-    QFETCH(QString, german);
-    QFETCH(QString, told);
-    TestSupport::FreshDataHome();
-    QTemporaryDir dir;
-    const QString system = QStringLiteral("/usr/share/hunspell/");
-    for (const char *file : {"en_US.aff", "en_US.dic"})
-        QVERIFY(QFile::copy(system + QString::fromLatin1(file), dir.filePath(QString::fromLatin1(file))));
-    if (german != QStringLiteral("none")) {
-        QVERIFY(QFile::copy(system + QStringLiteral("de_DE.aff"), dir.filePath(QStringLiteral("de_DE.aff"))));
-        QFile whole(system + QStringLiteral("de_DE.dic"));
-        QVERIFY(whole.open(QIODevice::ReadOnly));
-        const QByteArray content = whole.readAll();
-        QFile dic(dir.filePath(QStringLiteral("de_DE.dic")));
-        QVERIFY(dic.open(QIODevice::WriteOnly));
-        dic.write(german == QStringLiteral("whole") ? content
-                  : german == QStringLiteral("cut") ? content.left(content.size() / 5)
-                                                     : QByteArray());
-    }
-
-    auto form = MakeForm({dir.path()});
-    Show(*form);
-    ProgramState &state = form->State();
-    // Four words found in English.
-    for (const QString &word : state.AnswerWords) {
-        if (state.FoundWords.Count() == 4)
-            break;
-        QTest::keyClicks(form.get(), word);
-        QTest::keyClick(form.get(), Qt::Key_Return);
-    }
-    QCOMPARE(state.FoundWords.Count(), 4);
-    const QStringList found = state.FoundWords.Items();
-    const QString letters = form->Letters();
-    const int answers = state.AnswerWords.Count();
-    // A disk that fills during the import: its first table cannot be made.
-    state.Db->SetObserver([](const QString &statement) {
-        if (statement.contains(QStringLiteral("de_Words"), Qt::CaseInsensitive) &&
-            statement.startsWith(QStringLiteral("CREATE"), Qt::CaseInsensitive))
-            throw DatabaseError(QStringLiteral("database or disk is full"), statement);
-    });
-
-    TestSupport::MessageBoxWatcher boxes;
-    auto *germanItem = form->menuBar()->findChild<QAction *>(QStringLiteral("German"));
-    germanItem->trigger();
-    QCoreApplication::processEvents(); // the menu hands the switch on once it has closed
-    QTRY_COMPARE(boxes.texts.size(), 1);
-    QVERIFY2(boxes.texts.first().contains(told), qPrintable(boxes.texts.first()));
-    state.Db->SetObserver({});
-
-    // Interface, menu tick, language, letters and found words: all still English.
-    QCOMPARE(int(state.LanguageNumber), 0);
-    QCOMPARE(state.LanguageName, QStringLiteral("English"));
-    QCOMPARE(state.Messages[qm_nogood], QStringLiteral("Word not accepted"));
-    QCOMPARE(germanItem->text(), QStringLiteral("German"));
-    QVERIFY(!germanItem->isChecked());
-    QVERIFY(form->menuBar()->findChild<QAction *>(QStringLiteral("English"))->isChecked());
-    QCOMPARE(state.WordsTable, QStringLiteral("en_Words"));
-    QVERIFY(!form->IsGermanLanguage());
-    QCOMPARE(form->Letters(), letters);
-    QCOMPARE(state.FoundWords.Items(), found);
-    QCOMPARE(state.AnswerWords.Count(), answers);
-    QVERIFY(form->WordsReadyValue());
-    QVERIFY(!QApplication::overrideCursor());
-    const QByteArray file = ReadOptions();
-    QVERIFY2(file.contains("Language=0\n"), file.constData());
-    QVERIFY(file.contains("Letters=" + letters.toUtf8() + "\n"));
-    QVERIFY(file.contains("[Game]\n1=" + found.first().toUtf8() + "\n"));
-    // The board still takes English words.
-    const QString next = [&] {
-        for (const QString &word : state.AnswerWords)
-            if (!state.FoundWords.Contains(word))
-                return word;
-        return QString();
-    }();
-    QTest::keyClicks(form.get(), next);
-    QTest::keyClick(form.get(), Qt::Key_Return);
-    QCOMPARE(state.FoundWords.Count(), 5);
-    QCOMPARE(boxes.texts.size(), 1);
-}
-
 void TestLanguageChange::firstStartIsPaintedInTheStoredLanguageAndClock()
 {
     // A first start in Danish with the digital clock: the window is on screen all through the
@@ -541,83 +277,6 @@ void TestLanguageChange::firstStartIsPaintedInTheStoredLanguageAndClock()
     QVERIFY(digital);
     QCOMPARE(countDuringImport, QStringLiteral("0 ") + form->State().Messages[qm_words]);
     QVERIFY(!countDuringImport.endsWith(QStringLiteral("words")));
-}
-
-void TestLanguageChange::changedDictionaryIsImportedAgain()
-{
-    // A game in progress and the scores of both games, on an English dictionary of the
-    // player's own.
-    WriteOptions("[Options]\nPlayer=Bob\nLetters=tunogrw\n[Game]\n1=trout\n");
-    {
-        Database db(DatabasePath());
-        db.Execute(QStringLiteral("CREATE TABLE History (ID INT PRIMARY KEY,Player,Game,Score,Letters,Date,Lang)"));
-        db.Execute(QStringLiteral("INSERT INTO History VALUES (1,'Ann',1,' 50.0','tunogrw','2024.01.01','English')"));
-        db.Execute(QStringLiteral("CREATE TABLE QuintleHistory (Player, Wd)"));
-        db.Execute(QStringLiteral("INSERT INTO QuintleHistory VALUES ('Ann', 'hello')"));
-        db.Commit();
-    }
-    QFile system(QStringLiteral("/usr/share/hunspell/en_US.dic"));
-    QVERIFY(system.open(QIODevice::ReadOnly));
-    const QByteArray content = system.readAll();
-    QTemporaryDir dir;
-    QVERIFY(QFile::copy(QStringLiteral("/usr/share/hunspell/en_US.aff"), dir.filePath(QStringLiteral("en_US.aff"))));
-    const QString dicPath = dir.filePath(QStringLiteral("en_US.dic"));
-    const auto writeDictionary = [&dicPath](const QByteArray &bytes, const QDateTime &modified) {
-        QFile dic(dicPath);
-        QVERIFY(dic.open(QIODevice::WriteOnly));
-        dic.write(bytes);
-        // A time of its own, so that nothing hangs on how finely the file system keeps it.
-        QVERIFY(dic.setFileTime(modified, QFileDevice::FileModificationTime));
-    };
-    const QDateTime first = QDateTime::currentDateTimeUtc().addDays(-2);
-    writeDictionary(content, first);
-    // Starts the program on the dictionary, checks the game went on, and ends it.
-    const auto run = [&dir] {
-        TestSupport::MessageBoxWatcher boxes;
-        auto form = MakeForm({dir.path()});
-        Show(*form);
-        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'|')));
-        RequireTheGameInProgress(*form);
-        form->FormDestroy();
-    };
-    const auto count = [](const QString &sql) { return Database(DatabasePath()).Scalar(sql).toInt(); };
-    const auto markTheTables = [] {
-        Database db(DatabasePath());
-        db.Execute(QStringLiteral("INSERT INTO en_Words VALUES ('quillmoorish', '0')"));
-        db.Commit();
-    };
-    const QString marked = QStringLiteral("SELECT count(*) FROM en_Words WHERE Wd = 'quillmoorish'");
-
-    run(); // the first import
-    QVERIFY(count(QStringLiteral("SELECT count(*) FROM en_Words")) > 10000);
-    markTheTables();
-
-    // Unchanged: not imported again.
-    run();
-    QCOMPARE(count(marked), 1);
-
-    // Rewritten with another word: imported again at the next start, the game and the
-    // scores kept.
-    QByteArray changed = content;
-    changed.replace(0, changed.indexOf('\n'), "79014");
-    changed += "frobnicate\n";
-    writeDictionary(changed, first.addSecs(3600));
-    run();
-    QCOMPARE(count(marked), 0);
-    QCOMPARE(count(QStringLiteral("SELECT count(*) FROM en_Words WHERE Wd = 'frobnicate'")), 1);
-    QCOMPARE(count(QStringLiteral("SELECT count(*) FROM History WHERE Player = 'Ann'")), 1);
-    QCOMPARE(count(QStringLiteral("SELECT count(*) FROM QuintleHistory WHERE Wd = 'hello'")), 1);
-    {
-        Database db(DatabasePath());
-        const std::optional<DictionarySource> recorded = RecordedDictionarySource(db, QStringLiteral("en_Words"));
-        QVERIFY(recorded);
-        QVERIFY(*recorded == SourceOfDictionary(dicPath));
-    }
-
-    // And not again after that.
-    markTheTables();
-    run();
-    QCOMPARE(count(marked), 1);
 }
 
 QTEST_MAIN(TestLanguageChange)

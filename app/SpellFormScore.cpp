@@ -151,11 +151,22 @@ bool TSpellForm::LeaveLetterSet(const QString &player)
     if (!WordsReady && state_.SpellChecker && state_.SpellChecker->Ready())
         LanguageChange(Letters_);
     // A set whose score cannot be stored is not left: the player would lose what it earned.
-    return ReportFailure([&] {
+    // Storing stops the clock; a set that stays goes on with its time.
+    const bool counting = Clock0->Active();
+    const bool held = Clock0->Held();
+    const int seconds = LettrixElapsed();
+    const bool stored = ReportFailure([&] {
         SaveScoreOf(player, tr("Your Lettrix score could not be saved, so you go on playing the same letters with "
                                "the words you found: nothing was lost. Try again once the game's database can be "
                                "written."));
     });
+    if (!stored && counting) {
+        Clock0->Start();
+        Clock0->SetElapsedSeconds(seconds);
+        if (held)
+            Clock0->Hold();
+    }
+    return stored;
 }
 
 void TSpellForm::FillGrid()

@@ -141,6 +141,7 @@ void TestLockedDatabase::aSetWhoseScoreCannotBeStoredIsNotLeft()
     QTRY_COMPARE_WITH_TIMEOUT(p.form->SetsReadyAhead(), TSpellForm::KeptSetsAhead, 120000);
     LockHolder holder(p.State().DatabaseFile(), lock);
     QVERIFY(holder.Held());
+    const std::int64_t timeBefore = ShownMs(p.Clock(0));
     {
         ModalAnswerer answers;
         LeaveTheSet(p, path);
@@ -160,6 +161,12 @@ void TestLockedDatabase::aSetWhoseScoreCannotBeStoredIsNotLeft()
     QCOMPARE(onDisk.FoundWords.Items(), found);
     QCOMPARE(onDisk.Language, 0);
     QCOMPARE(onDisk.Player, QStringLiteral("Ann"));
+    // The game goes on with its time, in the clock's whole seconds (Options sets its clock up
+    // again, from the stored time).
+    if (path == LeavingPath::NewGame || path == LeavingPath::Language) {
+        QVERIFY(p.Clock(0)->Active());
+        QVERIFY(ShownMs(p.Clock(0)) / 1000 >= timeBefore / 1000);
+    }
     // The board still takes words.
     PlayOneWord(p);
     const QString expectedNow = LettrixScore::PercentText(ScoreRatioNow(p.State())).trimmed();

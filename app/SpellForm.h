@@ -173,6 +173,8 @@ private:
     // The interface in the current language (catalogue, menu, ranks, title); nothing of the
     // words.
     void ShowInterfaceLanguage();
+    // The Language menu's tick on the language of this number alone.
+    void TickLanguage(int number);
     // Back to a language after a switch that failed, with the letters and found words in play.
     void ReturnToLanguage(std::uint8_t number);
     // The database side of a language switch: the version check, the import on first use,

@@ -78,8 +78,7 @@ void TSpellForm::LanguageClick(int number)
     QGuiApplication::sync();
     repaint();
     // The click ticked the item; until the switch is made the language in play keeps the tick.
-    for (std::size_t i = 0; i < LanguageItems.size(); ++i)
-        LanguageItems[i]->setChecked(int(i) == state_.LanguageNumber);
+    TickLanguage(state_.LanguageNumber);
     if (!LeaveLetterSet(state_.Player))
         return;
     const std::uint8_t left = state_.LanguageNumber;
@@ -126,6 +125,12 @@ void TSpellForm::LanguageChange(const QString &letters)
     SwitchLanguage(letters, nullptr);
 }
 
+void TSpellForm::TickLanguage(int number)
+{
+    for (std::size_t i = 0; i < LanguageItems.size(); ++i)
+        LanguageItems[i]->setChecked(int(i) == number);
+}
+
 void TSpellForm::ShowInterfaceLanguage()
 {
     state_.Interface.SwitchTo(QStringLiteral("en"), state_.Messages);
@@ -139,8 +144,7 @@ void TSpellForm::ShowInterfaceLanguage()
 
     for (int i = 0; i < 9; ++i)
         RankTitles[std::size_t(i)] = state_.Messages[qmId(qm_0 + i)];
-    for (std::size_t i = 0; i < LanguageItems.size(); ++i)
-        LanguageItems[i]->setChecked(int(i) == language.number);
+    TickLanguage(language.number);
     state_.LanguageName = LanguageItems[std::size_t(language.number)]->text();
     setWindowTitle(state_.Messages[qm_quillmoor] + u' ' + ProgramState::VersionText);
     ShowWordCount();

@@ -161,10 +161,12 @@ bool TSpellForm::LeaveLetterSet(const QString &player)
                                "written."));
     });
     if (!stored && counting) {
-        Clock0->Start();
-        Clock0->SetElapsedSeconds(seconds);
-        if (held)
-            Clock0->Hold();
+        if (held) {
+            Clock0->HoldAt(seconds);
+        } else {
+            Clock0->Start();
+            Clock0->SetElapsedSeconds(seconds);
+        }
     }
     return stored;
 }

@@ -36,9 +36,7 @@ void TSpellForm::SetupClock()
         state_.Elapsed = 0;
     // The clock shows the stored time and waits for the first word (or guess) to count on;
     // a hidden clock is never resumed.
-    clock->Start();
-    clock->SetElapsedSeconds(state_.Elapsed);
-    clock->Hold();
+    clock->HoldAt(state_.Elapsed);
 }
 
 void TSpellForm::ShowClockStyle(StopWatchClock &clock)

@@ -65,6 +65,16 @@ void StopWatch::SetElapsedSeconds(std::int32_t seconds)
         stoppedAt_ = ms;
 }
 
+void StopWatch::HoldAt(std::int32_t seconds)
+{
+    const std::int64_t ms = std::max<std::int64_t>(0, seconds) * 1000;
+    const std::int64_t now = Now();
+    active_ = true;
+    held_ = true;
+    start_ = now - ms;
+    holdStart_ = now;
+}
+
 std::int64_t StopWatch::ElapsedMilliseconds() const
 {
     if (!active_)

@@ -34,6 +34,10 @@ public:
     // From now on the time since the start is this many seconds (negative counts as 0).
     // A held stop-watch shows it and stays held.
     void SetElapsedSeconds(std::int32_t seconds);
+    // Active and held, showing exactly this many seconds, whatever state the watch was in:
+    // one reading of the time source, so no time passes between the setting and the hold
+    // (the games' set-up, which waits for the first word with the stored time on the face).
+    void HoldAt(std::int32_t seconds);
     // The time since the start, rounded to whole seconds; 0 while inactive.
     std::int32_t ElapsedSeconds() const;
     std::int64_t ElapsedMilliseconds() const;

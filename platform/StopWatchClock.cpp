@@ -103,6 +103,12 @@ void StopWatchClock::SetElapsedSeconds(std::int32_t seconds)
     Changed();
 }
 
+void StopWatchClock::HoldAt(std::int32_t seconds)
+{
+    watch_.HoldAt(seconds);
+    Changed();
+}
+
 void StopWatchClock::SetDisplayMode(ClockDisplayMode mode)
 {
     mode_ = mode;

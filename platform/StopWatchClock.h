@@ -35,6 +35,7 @@ public:
     void Hold();
     void Resume();
     void SetElapsedSeconds(std::int32_t seconds);
+    void HoldAt(std::int32_t seconds);
     std::int32_t ElapsedSeconds() const { return watch_.ElapsedSeconds(); }
     QTime ShownTime() const { return watch_.ShownTime(); }
     const StopWatch &Watch() const { return watch_; }

@@ -18,6 +18,15 @@ struct FakeTime {
     void Advance(std::int64_t ms) { now += ms; }
 };
 
+// A clock on a busy machine: every reading finds it a millisecond further on.
+struct CreepingTime {
+    std::int64_t now = 1'000'000;
+    StopWatch::TimeSource Source()
+    {
+        return [this] { return ++now; };
+    }
+};
+
 QImage Render(StopWatchClock &clock)
 {
     QImage image(clock.size(), QImage::Format_RGB32);
@@ -48,6 +57,8 @@ private slots:
     void holdAndResume();
     void holdTwiceKeepsFirstHold();
     void setElapsedWhileHeld();
+    void holdAtShowsExactlyItsSeconds_data();
+    void holdAtShowsExactlyItsSeconds();
     void stopKeepsShownTime();
     void restartCountsFromZero();
     void shownTimeWrapsAtADay();
@@ -168,6 +179,46 @@ void TestStopWatchClock::setElapsedWhileHeld()
     QCOMPARE(watch.ElapsedSeconds(), 30);
     t.Advance(1000);
     QCOMPARE(watch.ElapsedSeconds(), 31);
+}
+
+void TestStopWatchClock::holdAtShowsExactlyItsSeconds_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::newRow("never started") << QStringLiteral("inactive");
+    QTest::newRow("running") << QStringLiteral("running");
+    QTest::newRow("held") << QStringLiteral("held");
+    QTest::newRow("stopped") << QStringLiteral("stopped");
+    QTest::newRow("set to other seconds") << QStringLiteral("set");
+}
+
+// The games' set-up puts the stored time on the face and waits: however long the machine
+// takes between reading the clock and holding it, the face shows the stored seconds to the
+// millisecond, and counting on from there starts at them.
+void TestStopWatchClock::holdAtShowsExactlyItsSeconds()
+{
+    QFETCH(QString, before);
+    CreepingTime t;
+    StopWatch watch(t.Source());
+    if (before != QLatin1String("inactive"))
+        watch.Start();
+    if (before == QLatin1String("held"))
+        watch.Hold();
+    if (before == QLatin1String("stopped"))
+        watch.Stop();
+    if (before == QLatin1String("set"))
+        watch.SetElapsedSeconds(7);
+
+    watch.HoldAt(125);
+    QVERIFY(watch.Active());
+    QVERIFY(watch.Held());
+    QCOMPARE(watch.ShownMilliseconds(), 125'000);
+    QCOMPARE(watch.ShownMilliseconds(), 125'000); // a held face stands still
+    QCOMPARE(watch.ShownTime(), QTime(0, 2, 5));
+
+    watch.Resume();
+    const std::int64_t resumedAt = t.now;
+    const std::int64_t shown = watch.ShownMilliseconds();
+    QCOMPARE(shown, 125'000 + (t.now - resumedAt));
 }
 
 void TestStopWatchClock::stopKeepsShownTime()

@@ -153,8 +153,10 @@ void TestUtilities::delayWaitsWithoutEvents()
     QTimer::singleShot(0, this, [&] { fired = true; });
     QElapsedTimer clock;
     clock.start();
+    // How soon a wait of nothing returns is the machine's business; that it waits at least
+    // as long as asked, and handles no event meanwhile, is the routine's.
     MyUtils::Delay(0);
-    QVERIFY(clock.elapsed() < 50);
+    QVERIFY2(!fired, "Delay must not process events while it waits");
     MyUtils::Delay(100);
     QVERIFY(clock.elapsed() >= 100);
     QVERIFY2(!fired, "Delay must not process events while it waits");

@@ -11,7 +11,10 @@
 #include <exception>
 #include <mutex>
 
-Q_LOGGING_CATEGORY(lcSpeller, "quillmoor.speller")
+// The binding's diagnostics trace every library it tries and every speller it makes and frees:
+// useful when a speller will not load, noise to a player who started the game from a terminal.
+// Off unless asked for: QT_LOGGING_RULES="quillmoor.speller.debug=true".
+Q_LOGGING_CATEGORY(lcSpeller, "quillmoor.speller", QtInfoMsg)
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "app/HistoryForm.h"
 
 #include "controls/FormBounds.h"
-#include "controls/GridSorting.h"
 #include "controls/PanelButton.h"
 #include "controls/VarnelGrid.h"
 #include "platform/ErrorReportingApplication.h"
@@ -152,6 +151,9 @@ TVarnelGrid *THistoryForm::MakeGrid(QWidget *parent, const QString &name, TColor
         if (isColumn)
             HistoryGridHeaderClick(static_cast<TVarnelGrid &>(sender), index);
     };
+    grid->OnCompareCells = [this, grid](StringGrid &, int aCol, int aRow, int bCol, int bRow, int &result) {
+        result = CompareCells(*grid, aCol, aRow, bCol, bRow);
+    };
     grid->OnSelectCell = [this](StringGrid &sender, int, int row, bool &maySelect) {
         if (row != 0) {
             maySelect = true;
@@ -293,9 +295,8 @@ void THistoryForm::FillGrid(TVarnelGrid &grid, HistoryGame game, const QString &
         // row of the current letters stays the one shown in yellow.
         const bool matched = !currentKey.isEmpty() && rows[std::size_t(current - 1)].Key == currentKey;
         const QString currentId = grid.Cells(0, current);
-        grid.SortKind = GridSorting::skPercent;
         grid.SortDescending = 1;
-        grid.SortByColumn(2);
+        SortList(grid, 2);
         current = 1;
         if (matched)
             for (int r = 1; r < grid.RowCount(); ++r)
@@ -321,13 +322,31 @@ void THistoryForm::HistoryGridGetCellFormat(TVarnelGrid &, int ACol, int ARow, T
 
 void THistoryForm::HistoryGridHeaderClick(TVarnelGrid &sender, int index)
 {
-    if (index == 0)
-        sender.SortKind = GridSorting::skNumber;
-    else if (&sender == HistoryGrid && index == 2)
-        sender.SortKind = GridSorting::skPercent;
-    else
-        sender.SortKind = GridSorting::skText;
-    sender.SortByColumn(index);
+    SortList(sender, index);
+}
+
+HistoryGame THistoryForm::GameOf(const TVarnelGrid &grid) const
+{
+    return &grid == HistoryGrid ? HistoryGame::Lettrix : HistoryGame::Guessly;
+}
+
+void THistoryForm::SortList(TVarnelGrid &grid, int column)
+{
+    // One order, with its collation, serves every comparison of the sort.
+    sortOrder_.emplace(GameOf(grid), column);
+    grid.SortByColumn(column);
+    sortOrder_.reset();
+}
+
+int THistoryForm::CompareCells(const TVarnelGrid &grid, int aCol, int aRow, int bCol, int bRow) const
+{
+    // The games store numbers, dates and times in notations of their own, which the grid's
+    // sort kinds would read in the desktop's locale; the window orders its columns itself.
+    std::optional<HistoryColumnOrder> single;
+    const HistoryColumnOrder &order = sortOrder_ ? *sortOrder_ : single.emplace(GameOf(grid), aCol);
+    const int c = order.Compare(grid.Cells(aCol, aRow), grid.Cells(bCol, bRow));
+    // The grid leaves the direction to a comparison of the window's own.
+    return grid.SortDescending == 1 ? -c : c;
 }
 
 void THistoryForm::ReturnClick()

@@ -3,8 +3,11 @@
 // on a column heading, with deletion of the selected rows or of every row of the shown game.
 
 #include "app/SmallWindow.h"
+#include "game/HistoryColumnOrder.h"
 #include "game/HistoryRecords.h"
 #include "platform/StringGrid.h"
+
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -55,6 +58,10 @@ private:
     void HistoryGridGetCellFormat(TVarnelGrid &sender, int ACol, int ARow, TGridDrawState AState,
                                   TFormatOptions &format);
     void HistoryGridHeaderClick(TVarnelGrid &sender, int index);
+    HistoryGame GameOf(const TVarnelGrid &grid) const;
+    // Sorts a list by one of its columns, in the direction the grid holds for its next sort.
+    void SortList(TVarnelGrid &grid, int column);
+    int CompareCells(const TVarnelGrid &grid, int aCol, int aRow, int bCol, int bRow) const;
     // Runs a database step; a failure is shown to the player and the list refilled.
     template <typename Step> void Guarded(Step step);
 
@@ -63,4 +70,5 @@ private:
     QLabel *Label1 = nullptr;
     TPanelButton *ReturnBtn1 = nullptr;
     TPanelButton *ReturnBtn = nullptr;
+    std::optional<HistoryColumnOrder> sortOrder_; // while a list is sorted
 };

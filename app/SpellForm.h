@@ -266,6 +266,7 @@ private:
     bool MeasuringBold = false;
     bool BannedHit = false;
     QString LastHeptagram;           // the Heptagram being announced, until its score is shown
+    bool WordTypedSinceMessage = false; // a letter typed or taken back since the message showed
     int MaxScore = 0;
     double ScoreRatio = 0.0;
     int RankIndex = 0;

@@ -99,6 +99,7 @@ void TSpellForm::QuintleKey(const QString &key)
 void TSpellForm::AddLetter(const QString &key)
 {
     const QString typed = NewWord->text();
+    WordTypedSinceMessage = true;
     if (IsGerman)
         NewWord->setText(typed + key);
     else if (typed.isEmpty())
@@ -115,6 +116,8 @@ void TSpellForm::WordBackSpace()
     }
     const QString typed = NewWord->text();
     const int n = CodePoints::Length(typed);
-    if (n >= 1)
+    if (n >= 1) {
+        WordTypedSinceMessage = true;
         NewWord->setText(CodePoints::Mid(typed, 0, n - 1));
+    }
 }

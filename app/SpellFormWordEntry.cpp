@@ -79,6 +79,8 @@ void TSpellForm::QuickMessage(const QString &text, TColor color)
     palette.setColor(QPalette::WindowText, Colors::ToQColor(color));
     Msg->setPalette(palette);
     Msg->show();
+    // A word typed from now on is the player's next word, which the tick must leave alone.
+    WordTypedSinceMessage = false;
     // A message shown while the timer runs goes with the pending tick.
     if (!Timer1->isActive())
         Timer1->start();
@@ -87,15 +89,22 @@ void TSpellForm::QuickMessage(const QString &text, TColor color)
 void TSpellForm::Timer1Timer()
 {
     Timer1->stop();
-    NewWord->setText(QString());
+    // The tick takes the message away. A quick player may have begun the next word while it
+    // showed: those letters are the player's and stay; only a word nobody touched since the
+    // message goes with it.
+    if (!WordTypedSinceMessage)
+        NewWord->setText(QString());
     Msg->hide();
     if (!LastHeptagram.isEmpty()) {
         // The announcement's second line: the Heptagram's worth, in the plain style that
-        // every later message keeps.
+        // every later message keeps. Both lines are one announcement: a word begun during
+        // the first is still kept at the second's tick.
         SetMessageStyle(*Msg, false);
         QString worth = state_.Messages[qm_worth];
         worth.replace(QStringLiteral("XX"), QString::number(LettrixScore::ScoreOf(LastHeptagram)));
         LastHeptagram.clear();
+        const bool typed = WordTypedSinceMessage;
         QuickMessage(worth, HeptagramColor);
+        WordTypedSinceMessage = typed;
     }
 }

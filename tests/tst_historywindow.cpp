@@ -6,6 +6,7 @@
 
 #include "app/HistoryForm.h"
 #include "controls/VarnelGrid.h"
+#include "game/HistoryColumnOrder.h"
 #include "game/HistoryRecords.h"
 #include "game/QuintleHistory.h"
 #include "game/ScoreHistory.h"
@@ -129,8 +130,16 @@ struct Fixture {
 class TestHistoryWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { startLocale_ = QLocale(); }
     void init() { TestSupport::FreshDataHome(); }
+    void cleanup() { QLocale::setDefault(startLocale_); }
     void scoresHighestFirst();
+    void scoresHighestFirstInEveryLocale_data();
+    void scoresHighestFirstInEveryLocale();
+    void everyColumnSortsInEveryLocale_data();
+    void everyColumnSortsInEveryLocale();
+    void columnOrderReadsTheWrittenNotation_data();
+    void columnOrderReadsTheWrittenNotation();
     void highlightFollowsItsRecord();
     void numberHeadingSortsNumericallyAndReverses();
     void guesslyListSelectsCurrentWord();
@@ -146,6 +155,9 @@ private slots:
     void hugeIdsLeaveRoomForLaterResults();
     void resultThatIsNotStoredIsTold_data();
     void resultThatIsNotStoredIsTold();
+
+private:
+    QLocale startLocale_;
 };
 
 namespace {
@@ -524,6 +536,186 @@ void TestHistoryWindow::damagedDatabaseIsReported()
     QFile file(DatabasePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray(4096, 'x'));
+}
+
+namespace {
+
+// Six stored results per game whose every column orders them differently. The texts are
+// stored as the games write them ("%5.1f" scores, "yyyy.mm.dd" dates, "hh:mm:ss" times),
+// with one score kept from a program that wrote a decimal comma, and two IDs beyond the
+// whole numbers a double holds exactly.
+struct StoredResult {
+    const char *id, *player, *third, *score, *fifth, *date, *lang;
+};
+
+const std::array<StoredResult, 6> LettrixResults = {{
+    {"10", "Cy", "10", "  9.7", "gaeilmn", "2026.03.05", "German"},
+    {"2", "Ann", "2", "100.0", "rstlnea", "2025.12.31", "Swedish"},
+    {"9007199254740993", "bo", "3", " 12.5", "aedigns", "2026.10.01", "English"},
+    {"9", "Eli", "9", " 45,3", "pcaelnt", "2026.01.02", "French"},
+    {"9007199254740992", "Dee", "5", "  5.0", "uoblrts", "2026.02.10", "Italian"},
+    {"1", "Flo", "1", " 99.9", "hcimnoe", "2024.07.15", "Danish"},
+}};
+
+const std::array<StoredResult, 6> GuesslyResults = {{
+    {"3", "Flo", "slate", "4", "00:01:10", "2026.02.10", "English"},
+    {"11", "Ann", "crane", "N/A", "N/A", "2025.12.31", "Swedish"},
+    {"2", "Eli", "pride", "2", "00:00:40", "2026.10.01", "Danish"},
+    {"20", "bo", "flute", "4", "00:00:59", "2026.03.05", "Italian"},
+    {"1", "Dee", "mango", "3", "N/A", "2024.07.15", "French"},
+    {"100", "Cy", "biker", "6", "00:03:01", "2026.01.02", "German"},
+}};
+
+// Each language's own locale with its interface, and the case seen on a desktop: a German
+// locale under the English interface.
+QList<std::pair<const char *, const char *>> DesktopSettings()
+{
+    return {{"en_US", "en"}, {"da_DK", "da"}, {"fr_FR", "fr"}, {"sv_SE", "sv"},
+            {"de_DE", "de"}, {"it_IT", "it"}, {"es_ES", "es"}, {"de_DE", "en"}};
+}
+
+void StoreResults(Database &db, HistoryGame game)
+{
+    const bool lettrix = game == HistoryGame::Lettrix;
+    const QString table = HistoryRecords::TableName(game);
+    db.Execute(QStringLiteral("CREATE TABLE %1 (ID INT PRIMARY KEY,Player,Game,Score,%2,Date,Lang);")
+                   .arg(table, lettrix ? QStringLiteral("Letters") : QStringLiteral("Time")));
+    for (const StoredResult &r : lettrix ? LettrixResults : GuesslyResults)
+        db.Execute(QStringLiteral("Insert into %1 Values (?,?,?,?,?,?,?)").arg(table),
+                   {QString::fromLatin1(r.id).toLongLong(), QString::fromLatin1(r.player), QString::fromLatin1(r.third),
+                    QString::fromLatin1(r.score), QString::fromLatin1(r.fifth), QString::fromLatin1(r.date),
+                    QString::fromLatin1(r.lang)});
+    db.Commit();
+}
+
+} // namespace
+
+void TestHistoryWindow::scoresHighestFirstInEveryLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("interface");
+    for (const auto &[locale, interface] : DesktopSettings())
+        QTest::addRow("%s, %s windows", locale, interface) << QString::fromLatin1(locale) << QString::fromLatin1(interface);
+}
+
+// The list opens with the best score first whatever the desktop's notation of numbers.
+void TestHistoryWindow::scoresHighestFirstInEveryLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, interface);
+    QLocale::setDefault(QLocale(locale));
+    Fixture f;
+    f.state.Interface.SetFolder(QStringLiteral(QUILLMOOR_LANGUAGE_DIR));
+    QVERIFY(f.state.Interface.SwitchTo(interface, f.state.Messages));
+    AddScore(*f.state.Db, 1, QStringLiteral("Ann"), 9.7, QStringLiteral("abcdefg"));
+    AddScore(*f.state.Db, 2, QStringLiteral("Ann"), 100.0, QStringLiteral("bcdefgh"));
+    AddScore(*f.state.Db, 3, QStringLiteral("Bo"), 12.5, QStringLiteral("cdefghi"));
+    f.Open(0);
+    const TVarnelGrid &grid = *f.form->HistoryGrid;
+    QCOMPARE(Column(grid, 2), (QStringList{"100.0%", " 12.5%", "  9.7%"}));
+    QCOMPARE(Column(grid, 0), (QStringList{"2", "3", "1"}));
+}
+
+void TestHistoryWindow::everyColumnSortsInEveryLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("interface");
+    QTest::addColumn<HistoryGame>("game");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("ascending"); // the IDs, in the order of the column
+
+    const QList<QStringList> lettrix = {
+        {"1", "2", "9", "10", "9007199254740992", "9007199254740993"},  // #
+        {"2", "9007199254740993", "10", "9007199254740992", "9", "1"},  // player, case ignored
+        {"9007199254740992", "10", "9007199254740993", "9", "1", "2"},  // score, 45,3 read as 45.3
+        {"9007199254740993", "10", "1", "9", "2", "9007199254740992"},  // letters
+        {"1", "2", "9", "9007199254740992", "10", "9007199254740993"},  // date
+        {"1", "9007199254740993", "9", "10", "9007199254740992", "2"},  // language
+    };
+    const QList<QStringList> guessly = {
+        {"1", "2", "3", "11", "20", "100"},  // #
+        {"11", "20", "100", "1", "2", "3"},  // player
+        {"100", "11", "20", "1", "2", "3"},  // word
+        {"2", "1", "20", "3", "100", "11"},  // turns, then time; untimed after timed, lost games last
+        {"1", "11", "100", "3", "20", "2"},  // date
+        {"2", "3", "1", "100", "20", "11"},  // language
+    };
+    for (const auto &[locale, interface] : DesktopSettings())
+        for (const HistoryGame game : {HistoryGame::Lettrix, HistoryGame::Guessly})
+            for (int column = 0; column < HistoryRecords::ColumnCount; ++column)
+                QTest::addRow("%s, %s windows: %s column %d", locale, interface,
+                              game == HistoryGame::Lettrix ? "Lettrix" : "Guessly", column)
+                    << QString::fromLatin1(locale) << QString::fromLatin1(interface) << game << column
+                    << (game == HistoryGame::Lettrix ? lettrix : guessly).at(column);
+}
+
+// The list orders every column by what its texts stand for, whatever notation the desktop's
+// locale writes numbers and dates in and whatever the language of the windows: the numbers
+// the games store are read as they are written.
+void TestHistoryWindow::everyColumnSortsInEveryLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, interface);
+    QFETCH(HistoryGame, game);
+    QFETCH(int, column);
+    QFETCH(QStringList, ascending);
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(QLocale().name(), locale);
+    Fixture f;
+    f.state.Interface.SetFolder(QStringLiteral(QUILLMOOR_LANGUAGE_DIR));
+    QVERIFY(f.state.Interface.SwitchTo(interface, f.state.Messages));
+    StoreResults(*f.state.Db, game);
+    f.Open(int(game));
+    TVarnelGrid &grid = game == HistoryGame::Lettrix ? *f.form->HistoryGrid : *f.form->HistoryGrid1;
+    QCOMPARE(grid.RowCount(), 7);
+
+    QStringList descending = ascending;
+    std::reverse(descending.begin(), descending.end());
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, column, 0));
+    QCOMPARE(Column(grid, 0), ascending);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, column, 0));
+    QCOMPARE(Column(grid, 0), descending);
+}
+
+void TestHistoryWindow::columnOrderReadsTheWrittenNotation_data()
+{
+    QTest::addColumn<HistoryGame>("game");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<QString>("higher");
+    const HistoryGame L = HistoryGame::Lettrix, G = HistoryGame::Guessly;
+    QTest::newRow("# beyond a double's whole numbers") << L << 0 << "9223372036854775806" << "9223372036854775807";
+    QTest::newRow("# negative") << G << 0 << "-3" << "2";
+    QTest::newRow("# a fraction between whole numbers") << L << 0 << "2.5" << "3";
+    QTest::newRow("# a text before every number") << L << 0 << "abc" << "-7";
+    QTest::newRow("score with a full stop") << L << 2 << " 99.9%" << "100.0%";
+    QTest::newRow("score with a decimal comma") << L << 2 << " 12,5%" << " 45.3%";
+    QTest::newRow("score without decimals") << L << 2 << " 99.9%" << "100%";
+    QTest::newRow("score that is no number first") << L << 2 << "n/a%" << "  0.0%";
+    QTest::newRow("date across a year") << G << 4 << "2025.12.31" << "2026.01.01";
+    QTest::newRow("date that is no date first") << L << 4 << "31.12.2026" << "2020.01.01";
+    QTest::newRow("fewer turns first") << G << 3 << "3 - 00:09:00" << "4 - 00:00:10";
+    QTest::newRow("faster first") << G << 3 << "4 - 00:00:59" << "4 - 00:01:00";
+    QTest::newRow("hours beyond a day") << G << 3 << "4 - 23:59:59" << "4 - 99:00:00";
+    QTest::newRow("untimed after timed") << G << 3 << "4 - 99:59:59" << "4 - N/A";
+    QTest::newRow("lost after six turns") << G << 3 << "6 - N/A" << "N/A - N/A";
+    QTest::newRow("player, case ignored") << L << 1 << "ann" << "Bo";
+}
+
+// A pair of texts compared both ways, under a locale whose notation is not the one written.
+void TestHistoryWindow::columnOrderReadsTheWrittenNotation()
+{
+    QFETCH(HistoryGame, game);
+    QFETCH(int, column);
+    QFETCH(QString, lower);
+    QFETCH(QString, higher);
+    for (const char *locale : {"en_US", "de_DE", "fr_FR"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        const HistoryColumnOrder order(game, column);
+        QVERIFY2(order.Compare(lower, higher) < 0, locale);
+        QVERIFY2(order.Compare(higher, lower) > 0, locale);
+        QCOMPARE(order.Compare(lower, lower), 0);
+    }
 }
 
 QTEST_MAIN(TestHistoryWindow)

@@ -101,7 +101,8 @@ private slots:
     void typingShowsCapitalFirstLetter();
     void backspaceRemovesWholeLetter();
     void refusalsOnTheMessageLine();
-    void timerClearsTypedWord();
+    void tickKeepsAWordBegunAfterTheMessage_data();
+    void tickKeepsAWordBegunAfterTheMessage();
     void secondMessageKeepsThePendingTick();
     void heptagramIsAnnounced();
     void foundWordsInColumns();
@@ -250,19 +251,97 @@ void TestLettrixPlay::refusalsOnTheMessageLine()
     form->FormDestroy();
 }
 
-void TestLettrixPlay::timerClearsTypedWord()
+void TestLettrixPlay::tickKeepsAWordBegunAfterTheMessage_data()
 {
+    // Steps: "refuse" a word too short, find a "heptagram", "type" or "click" the drawn keys
+    // with these numbers, take a letter "back", "put" a word on the line without typing it,
+    // "tick" the message timer. The word left after one more tick, as key numbers.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("letters typed after a refusal")
+        << QStringList{"refuse", "type 23"} << QStringLiteral("23");
+    QTest::newRow("letters clicked after a refusal")
+        << QStringList{"refuse", "click 4", "click 1"} << QStringLiteral("41");
+    QTest::newRow("letters typed, one taken back")
+        << QStringList{"refuse", "type 234", "back"} << QStringLiteral("23");
+    QTest::newRow("typed while a second refusal shows")
+        << QStringList{"refuse", "refuse", "type 5"} << QStringLiteral("5");
+    QTest::newRow("typed after a tick that cleared nothing")
+        << QStringList{"refuse", "type 23", "tick", "refuse", "type 6"} << QStringLiteral("6");
+    QTest::newRow("nothing typed since the message")
+        << QStringList{"refuse", "put 23"} << QString();
+    QTest::newRow("typed before the message only")
+        << QStringList{"refuse", "type 23", "refuse", "put 23"} << QString();
+    QTest::newRow("typed while a Heptagram is announced")
+        << QStringList{"heptagram", "type 23", "tick"} << QStringLiteral("23");
+    QTest::newRow("typed while a Heptagram's worth shows")
+        << QStringList{"heptagram", "tick", "type 32"} << QStringLiteral("32");
+}
+
+// The message timer's tick hides the message and clears the word only when nothing was typed
+// since the message showed: a quick player who begins the next word while a refusal or a
+// Heptagram is shown keeps the letters. The ticks are the handler called, never the clock.
+void TestLettrixPlay::tickKeepsAWordBegunAfterTheMessage()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, word);
     auto form = ShowForm();
+    QTimer *timer = MessageTimer(*form);
+    QVERIFY(timer);
+    const TickHold hold(*timer);
+    const QStringList foundBefore = form->State().FoundWords.Items();
+    auto *panel = form->findChild<QWidget *>(QStringLiteral("LettrixPanel"));
     QLabel *msg = Label(*form, "Msg");
-    Type(*form, QStringLiteral("ab"));
-    Enter(*form);
-    QVERIFY(msg->isVisibleTo(form.get()));
-    // A word begun after the message goes with the message.
-    Type(*form, form->Letters().left(2));
-    QVERIFY(!Label(*form, "NewWord")->text().isEmpty());
+    QLabel *newWord = Label(*form, "NewWord");
+    // The word the keys with these numbers spell, shown as typed: a capital, then lower case.
+    const auto spelled = [&](const QString &keys) {
+        QString text;
+        for (const QChar k : keys)
+            text += form->Key(k.digitValue())->Letter;
+        return text.isEmpty() ? text : CodePoints::Upper(text.left(1)) + CodePoints::Lower(text.mid(1));
+    };
+    const QString centre = form->Letters().left(1);
+    const QString other = form->Letters().mid(1, 1);
+
+    for (const QString &step : steps) {
+        const QString keys = step.section(u' ', 1);
+        if (step == QLatin1String("refuse")) {
+            QTest::keyClick(form.get(), Qt::Key_Escape);
+            Type(*form, centre + other);
+            Enter(*form);
+            QCOMPARE(msg->text(), QStringLiteral("At least 4 letters needed in every word"));
+        } else if (step == QLatin1String("heptagram")) {
+            const QString heptagram = HeptagramAnswer(*form);
+            QVERIFY2(!heptagram.isEmpty(), qPrintable(form->Letters()));
+            Type(*form, CodePoints::Lower(heptagram));
+            Enter(*form);
+            QCOMPARE(msg->text(), QStringLiteral("Heptagram !!"));
+        } else if (step.startsWith(QLatin1String("type "))) {
+            for (const QChar k : keys)
+                Type(*form, form->Key(k.digitValue())->Letter);
+        } else if (step.startsWith(QLatin1String("click "))) {
+            for (const QChar k : keys) {
+                const TWordKey *key = form->Key(k.digitValue());
+                QTest::mouseClick(panel, Qt::LeftButton, {}, key->geometry().center() - QPoint(0, panel->y()));
+            }
+        } else if (step == QLatin1String("back")) {
+            QTest::keyClick(form.get(), Qt::Key_Backspace);
+        } else if (step.startsWith(QLatin1String("put "))) {
+            newWord->setText(spelled(keys));
+        } else if (step == QLatin1String("tick")) {
+            form->Timer1Timer();
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+    }
+    QVERIFY(timer->isActive());
     form->Timer1Timer();
-    QCOMPARE(Label(*form, "NewWord")->text(), QString());
+    QCOMPARE(newWord->text(), spelled(word));
     QVERIFY(!msg->isVisibleTo(form.get()));
+    QVERIFY(!timer->isActive());
+
+    // The letter set goes on as it was for the cases after this one.
+    form->State().FoundWords.Assign(foundBefore);
     form->FormDestroy();
 }
 

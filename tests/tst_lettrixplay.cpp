@@ -353,7 +353,10 @@ void TestLettrixPlay::secondMessageKeepsThePendingTick()
     QVERIFY(timer);
     form->Timer1Timer(); // no message pending
     QVERIFY(!timer->isActive());
-    const TickHold hold(*timer);
+    QCOMPARE(timer->interval(), 3000);
+    // The tick an hour away instead of three seconds: however slowly the machine runs the
+    // steps below, the pending tick neither comes nor comes round again while they run.
+    timer->setInterval(3'600'000);
 
     const QString centre = form->Letters().left(1);
     const QString other = form->Letters().mid(1, 1);
@@ -362,14 +365,14 @@ void TestLettrixPlay::secondMessageKeepsThePendingTick()
     QCOMPARE(msg->text(), QStringLiteral("At least 4 letters needed in every word"));
     QVERIFY(timer->isActive());
 
-    // The next refusal typed, then at least a second of the first message's three gone by.
+    // The next refusal typed, then at least a second of the first message's time gone by.
     Type(*form, other + other + other + other);
     QTRY_VERIFY_WITH_TIMEOUT(timer->remainingTime() < timer->interval() - 1000, 60000);
     QVERIFY(timer->isActive());
     const int left = timer->remainingTime();
 
     // Nothing but the second message happens between the two readings: a timer started
-    // again would have its full three seconds once more; the pending tick only comes nearer.
+    // again would have its full time once more; the pending tick only comes nearer.
     Enter(*form);
     QCOMPARE(msg->text(), u'"' + centre + QStringLiteral("\" must be in your word"));
     QVERIFY(msg->isVisibleTo(form.get()));

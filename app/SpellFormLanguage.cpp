@@ -11,6 +11,7 @@
 #include "platform/CodePage.h"
 #include "platform/CodePoints.h"
 #include "platform/HeapPages.h"
+#include "platform/StopWatchClock.h"
 #include "wordstore/DictionaryFiles.h"
 #include "wordstore/DictionaryImport.h"
 #include "wordstore/DictionarySource.h"
@@ -79,6 +80,9 @@ void TSpellForm::LanguageClick(int number)
     repaint();
     // The click ticked the item; until the switch is made the language in play keeps the tick.
     TickLanguage(state_.LanguageNumber);
+    // Storing the score of the set being left stops its clock; a switch that is refused
+    // gives the set back with its time.
+    const StopWatch clock = Clock0->Watch();
     if (!LeaveLetterSet(state_.Player))
         return;
     const std::uint8_t left = state_.LanguageNumber;
@@ -90,7 +94,7 @@ void TSpellForm::LanguageClick(int number)
     } catch (const DatabaseError &error) {
         // The words of the language chosen could not be read or stored (a lock, a full disk):
         // the game stays in the language it was in, and says so in it.
-        ReturnToLanguage(left);
+        ReturnToLanguage(left, clock);
         const QString chosen = LanguageItems[std::size_t(LanguageTable::Language(number).number)]->text();
         DatabaseError told(error.Message(), error.Statement());
         told.SetAction(tr("The words of %1 could not be read or stored in the game's database, so the game stays in "
@@ -100,23 +104,28 @@ void TSpellForm::LanguageClick(int number)
         return;
     }
     if (!switched) {
-        ReturnToLanguage(left);
+        ReturnToLanguage(left, clock);
         QMessageBox::warning(this, windowTitle(), refusal());
         return;
     }
     NewGameClick();
 }
 
-void TSpellForm::ReturnToLanguage(std::uint8_t number)
+void TSpellForm::ReturnToLanguage(std::uint8_t number, const StopWatch &clock)
 {
     state_.LanguageNumber = number;
     // The letters in play are kept and their words read again. When that fails too (the same
     // lock), the board says so at the next word and New Game tries again.
+    const QString letters = Letters_;
     try {
         SwitchLanguage(Letters_, nullptr);
     } catch (const DatabaseError &) {
         WordsReady = false;
     }
+    // The set goes on as before the click: running or waiting for a word, with its time
+    // (and that is the time the settings file keeps).
+    if (Letters_ == letters)
+        Clock0->Restore(clock);
     WriteSettings();
 }
 

@@ -465,6 +465,10 @@
         <source>Return</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played: Lettrix needs seven different letters.</source>
+        <translation>&quot;%1&quot; kan ikke spilles: Lettrix kræver syv forskellige bogstaver.</translation>
+    </message>
 </context>
 <context>
     <name>THistoryForm</name>

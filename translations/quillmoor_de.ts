@@ -465,6 +465,10 @@
         <source>Return</source>
         <translation>Übernehmen</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played: Lettrix needs seven different letters.</source>
+        <translation>„%1“ kann nicht gespielt werden: Lettrix braucht sieben verschiedene Buchstaben.</translation>
+    </message>
 </context>
 <context>
     <name>THistoryForm</name>

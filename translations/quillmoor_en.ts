@@ -465,6 +465,10 @@
         <source>Return</source>
         <translation>Return</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played: Lettrix needs seven different letters.</source>
+        <translation>&quot;%1&quot; cannot be played: Lettrix needs seven different letters.</translation>
+    </message>
 </context>
 <context>
     <name>THistoryForm</name>

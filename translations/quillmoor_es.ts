@@ -465,6 +465,10 @@
         <source>Return</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played: Lettrix needs seven different letters.</source>
+        <translation>&quot;%1&quot; no se puede jugar: Lettrix necesita siete letras diferentes.</translation>
+    </message>
 </context>
 <context>
     <name>THistoryForm</name>

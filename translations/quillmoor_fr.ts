@@ -465,6 +465,10 @@
         <source>Return</source>
         <translation>Valider</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played: Lettrix needs seven different letters.</source>
+        <translation>« %1 » ne peut pas être joué : Lettrix demande sept lettres différentes.</translation>
+    </message>
 </context>
 <context>
     <name>THistoryForm</name>

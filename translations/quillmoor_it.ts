@@ -465,6 +465,10 @@
         <source>Return</source>
         <translation>Conferma</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played: Lettrix needs seven different letters.</source>
+        <translation>&quot;%1&quot; non si può giocare: Lettrix richiede sette lettere diverse.</translation>
+    </message>
 </context>
 <context>
     <name>THistoryForm</name>

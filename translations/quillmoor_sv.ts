@@ -465,6 +465,10 @@
         <source>Return</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played: Lettrix needs seven different letters.</source>
+        <translation>&quot;%1&quot; kan inte spelas: Lettrix kräver sju olika bokstäver.</translation>
+    </message>
 </context>
 <context>
     <name>THistoryForm</name>

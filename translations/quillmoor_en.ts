@@ -434,6 +434,14 @@
         <source>Nothing was changed, and the words you found are kept. Once the file is whole again, choose the language once more.</source>
         <translation>Nothing was changed, and the words you found are kept. Once the file is whole again, choose the language once more.</translation>
     </message>
+    <message>
+        <source>No word of %1 can be checked: the Hunspell spelling library could not be loaded. Install it, or remove or mend the file named below.</source>
+        <translation>No word of %1 can be checked: the Hunspell spelling library could not be loaded. Install it, or remove or mend the file named below.</translation>
+    </message>
+    <message>
+        <source>No Hunspell library was found beside the program or on the system.</source>
+        <translation>No Hunspell library was found beside the program or on the system.</translation>
+    </message>
 </context>
 <context>
     <name>TQMForm</name>

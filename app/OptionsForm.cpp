@@ -1,6 +1,7 @@
 #include "app/OptionsForm.h"
 
 #include "controls/PanelButton.h"
+#include "game/LanguageTable.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -169,9 +170,17 @@ OptionsEntry TQMForm::Entry() const
 
 void TQMForm::EnterBtnClick()
 {
-    const QString letters = OptionsInput::SingleLine(LetterEdit->text());
-    if (!OptionsInput::IsLetterCountValid(letters)) {
-        ShowMessage(state_.Messages[qm_needletters]);
+    const QString letters =
+        OptionsInput::PlayedLetters(LetterEdit->text(), state_.LanguageNumber == LanguageTable::German);
+    // The window stays open on letters that cannot be played, with the player's input to put
+    // right; the letters in play stay until it is.
+    QString refusal;
+    if (!OptionsInput::IsLetterCountValid(letters))
+        refusal = state_.Messages[qm_needletters];
+    else if (!OptionsInput::IsLetterSetValid(letters))
+        refusal = tr("\"%1\" cannot be played: Lettrix needs seven different letters.").arg(letters);
+    if (!refusal.isEmpty()) {
+        ShowMessage(refusal);
         LetterEdit->setFocus();
         return;
     }

@@ -36,6 +36,7 @@ class TFormatOptions;
 class TVarnelGrid;
 class TWordKey;
 class TPanelButton;
+class StopWatch;
 class StopWatchClock;
 class TQMForm;
 class THistoryForm;
@@ -175,8 +176,9 @@ private:
     void ShowInterfaceLanguage();
     // The Language menu's tick on the language of this number alone.
     void TickLanguage(int number);
-    // Back to a language after a switch that failed, with the letters and found words in play.
-    void ReturnToLanguage(std::uint8_t number);
+    // Back to a language after a switch that failed, with the letters and found words in play
+    // and the Lettrix clock as it was before the switch (the kept copy of its time model).
+    void ReturnToLanguage(std::uint8_t number, const StopWatch &clock);
     // The database side of a language switch: the version check, the import on first use,
     // the alphabet, the banned words and the letter set with its answer list. False when the
     // dictionary was refused as damaged (told to the player, or handed back in refusal).

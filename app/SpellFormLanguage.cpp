@@ -11,6 +11,7 @@
 #include "platform/CodePage.h"
 #include "platform/CodePoints.h"
 #include "platform/HeapPages.h"
+#include "platform/StopWatchClock.h"
 #include "wordstore/DictionaryFiles.h"
 #include "wordstore/DictionaryImport.h"
 #include "wordstore/DictionarySource.h"
@@ -63,6 +64,27 @@ QString DamagedDictionaryText(const DictionaryDamagedError &damaged)
               "language once more.");
 }
 
+// What the player reads when no speller library could be loaded: the files tried, and why
+// each was passed over, as the system's loader says it.
+QString SpellerLibraryText(const QList<THunspell::LibraryFailure> &failures, const QString &language)
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("TSpellForm", text); };
+    QString text = tr("No word of %1 can be checked: the Hunspell spelling library could not be loaded. Install "
+                      "it, or remove or mend the file named below.")
+                       .arg(language) +
+                   QStringLiteral("\n");
+    if (failures.isEmpty())
+        text += u'\n' + tr("No Hunspell library was found beside the program or on the system.");
+    for (const THunspell::LibraryFailure &failure : failures) {
+        // The loader's reason names the file as a rule; where it does not, the file comes first.
+        QString line = failure.reason;
+        if (!line.contains(failure.path))
+            line = line.isEmpty() ? failure.path : failure.path + QStringLiteral(": ") + line;
+        text += u'\n' + line;
+    }
+    return text;
+}
+
 } // namespace
 
 LetterSetContext TSpellForm::LetterContext()
@@ -79,6 +101,9 @@ void TSpellForm::LanguageClick(int number)
     repaint();
     // The click ticked the item; until the switch is made the language in play keeps the tick.
     TickLanguage(state_.LanguageNumber);
+    // Storing the score of the set being left stops its clock; a switch that is refused
+    // gives the set back with its time.
+    const StopWatch clock = Clock0->Watch();
     if (!LeaveLetterSet(state_.Player))
         return;
     const std::uint8_t left = state_.LanguageNumber;
@@ -90,7 +115,7 @@ void TSpellForm::LanguageClick(int number)
     } catch (const DatabaseError &error) {
         // The words of the language chosen could not be read or stored (a lock, a full disk):
         // the game stays in the language it was in, and says so in it.
-        ReturnToLanguage(left);
+        ReturnToLanguage(left, clock);
         const QString chosen = LanguageItems[std::size_t(LanguageTable::Language(number).number)]->text();
         DatabaseError told(error.Message(), error.Statement());
         told.SetAction(tr("The words of %1 could not be read or stored in the game's database, so the game stays in "
@@ -100,23 +125,31 @@ void TSpellForm::LanguageClick(int number)
         return;
     }
     if (!switched) {
-        ReturnToLanguage(left);
+        ReturnToLanguage(left, clock);
         QMessageBox::warning(this, windowTitle(), refusal());
         return;
     }
     NewGameClick();
 }
 
-void TSpellForm::ReturnToLanguage(std::uint8_t number)
+void TSpellForm::ReturnToLanguage(std::uint8_t number, const StopWatch &clock)
 {
     state_.LanguageNumber = number;
     // The letters in play are kept and their words read again. When that fails too (the same
     // lock), the board says so at the next word and New Game tries again.
+    const QString letters = Letters_;
     try {
-        SwitchLanguage(Letters_, nullptr);
+        // What the language in play lacks (its dictionary, the speller library) was told when
+        // it was chosen; the player hears of the switch that failed, once.
+        RefusalText toldBefore;
+        SwitchLanguage(Letters_, &toldBefore);
     } catch (const DatabaseError &) {
         WordsReady = false;
     }
+    // The set goes on as before the click: running or waiting for a word, with its time
+    // (and that is the time the settings file keeps).
+    if (Letters_ == letters)
+        Clock0->Restore(clock);
     WriteSettings();
 }
 
@@ -177,7 +210,7 @@ bool TSpellForm::SwitchLanguage(const QString &letters, RefusalText *refusal)
         // The old dictionary and what the search ahead used are freed: their pages go back
         // before the next dictionary is read, so a tour of the languages does not pile up.
         HeapPages::GiveBack();
-        state_.SpellChecker = std::make_unique<THunspell>(true);
+        state_.SpellChecker = std::make_unique<THunspell>(true, QString(), state_.SpellerLibraries);
     }
     state_.AnswerWords.Clear();
     if (Grid)
@@ -186,8 +219,12 @@ bool TSpellForm::SwitchLanguage(const QString &letters, RefusalText *refusal)
     if (!sameSpeller && (dictionaryPath.isEmpty() || !state_.SpellChecker->SetDictionary(dictionaryPath))) {
         busy.reset(); // the player reads the message with the normal cursor
         const int number = language.number;
-        RefusalText text = [this, number] {
-            return LanguageItems[std::size_t(number)]->text() + u' ' + state_.Messages[qm_nodict];
+        // Without the library no dictionary opens, whichever is there: the library is named.
+        const bool library = state_.SpellChecker->LibraryUsable();
+        const QList<THunspell::LibraryFailure> failures = state_.SpellChecker->LibraryFailures();
+        RefusalText text = [this, number, library, failures] {
+            const QString name = LanguageItems[std::size_t(number)]->text();
+            return library ? name + u' ' + state_.Messages[qm_nodict] : SpellerLibraryText(failures, name);
         };
         if (refusal)
             *refusal = std::move(text);
@@ -232,7 +269,7 @@ bool TSpellForm::ReadLanguageWords(QString &letterSet, const QString &dictionary
             // Nothing was written and nothing is emptied: the found words and the letters
             // stay, and the language is imported when it is chosen once the file is whole.
             // Until then it has no words, as without a dictionary.
-            state_.SpellChecker = std::make_unique<THunspell>(true);
+            state_.SpellChecker = std::make_unique<THunspell>(true, QString(), state_.SpellerLibraries);
             SpellerDictionary.clear();
             busy.reset();
             RefusalText text = [damaged] { return DamagedDictionaryText(damaged); };

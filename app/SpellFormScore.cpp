@@ -152,22 +152,14 @@ bool TSpellForm::LeaveLetterSet(const QString &player)
         LanguageChange(Letters_);
     // A set whose score cannot be stored is not left: the player would lose what it earned.
     // Storing stops the clock; a set that stays goes on with its time.
-    const bool counting = Clock0->Active();
-    const bool held = Clock0->Held();
-    const int seconds = LettrixElapsed();
+    const StopWatch clock = Clock0->Watch();
     const bool stored = ReportFailure([&] {
         SaveScoreOf(player, tr("Your Lettrix score could not be saved, so you go on playing the same letters with "
                                "the words you found: nothing was lost. Try again once the game's database can be "
                                "written."));
     });
-    if (!stored && counting) {
-        if (held) {
-            Clock0->HoldAt(seconds);
-        } else {
-            Clock0->Start();
-            Clock0->SetElapsedSeconds(seconds);
-        }
-    }
+    if (!stored)
+        Clock0->Restore(clock);
     return stored;
 }
 

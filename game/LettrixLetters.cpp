@@ -105,11 +105,25 @@ QString LettrixLetters::CentreFirst(const QString &letters, int position)
     return result;
 }
 
-bool LettrixLetters::IsLetterSetOf(const QString &letters, const QString &alphabet)
+bool LettrixLetters::IsSevenDifferentLetters(const QString &letters)
 {
     const QStringList each = CodePoints::Split(letters);
-    if (each.size() != 7 || CodePoints::Length(DistinctLetters(letters)) != 7)
+    if (each.size() != 7)
         return false;
+    QSet<QString> distinct;
+    for (const QString &letter : each) {
+        if (!letter.at(0).isLetter())
+            return false;
+        distinct.insert(letter);
+    }
+    return distinct.size() == 7;
+}
+
+bool LettrixLetters::IsLetterSetOf(const QString &letters, const QString &alphabet)
+{
+    if (!IsSevenDifferentLetters(letters))
+        return false;
+    const QStringList each = CodePoints::Split(letters);
     const QStringList known = CodePoints::Split(alphabet);
     return std::all_of(each.cbegin(), each.cend(), [&known](const QString &letter) {
         return known.contains(letter) || known.contains(letter.toLower());

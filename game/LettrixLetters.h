@@ -94,6 +94,10 @@ public:
 
     // The letter at the 1-based position followed by the other letters in their order.
     static QString CentreFirst(const QString &letters, int position);
+    // Whether the letters can make words at all: seven characters, each a letter and each
+    // different from the others (a capital differs from its small letter). The settings file
+    // keeps no other set, and the options window takes no other.
+    static bool IsSevenDifferentLetters(const QString &letters);
     // Whether the letters can be played in a language: seven different letters, each of the
     // language's alphabet (its lower-case letters; a German noun's capital counts as its letter).
     static bool IsLetterSetOf(const QString &letters, const QString &alphabet);

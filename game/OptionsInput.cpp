@@ -1,6 +1,7 @@
 #include "game/OptionsInput.h"
 
 #include "game/LanguageTable.h"
+#include "game/LettrixLetters.h"
 #include "game/ProgramState.h"
 #include "platform/CodePoints.h"
 
@@ -23,20 +24,30 @@ QString SingleLine(const QString &text)
     return line.trimmed();
 }
 
+QString PlayedLetters(const QString &typed, bool german)
+{
+    const QString letters = SingleLine(typed);
+    // German keeps the letters as typed: a noun's capital is a letter of its own.
+    return german ? letters : CodePoints::Lower(letters);
+}
+
 bool IsLetterCountValid(const QString &letters)
 {
     return letters.isEmpty() || CodePoints::Length(letters) == LetterCount;
+}
+
+bool IsLetterSetValid(const QString &letters)
+{
+    return letters.isEmpty() || LettrixLetters::IsSevenDifferentLetters(letters);
 }
 
 OptionsOutcome Apply(ProgramState &state, const QString &currentLetters, const OptionsEntry &entry)
 {
     OptionsOutcome outcome;
     outcome.Confirmed = true;
-    QString letters = SingleLine(entry.Letters);
     // Outside German every word is tested in lower case: letters typed in capitals could
-    // never make one. German keeps them as typed (a noun's capital is a letter of its own).
-    if (state.LanguageNumber != LanguageTable::German)
-        letters = CodePoints::Lower(letters);
+    // never make one.
+    const QString letters = PlayedLetters(entry.Letters, state.LanguageNumber == LanguageTable::German);
     const QString player = SingleLine(entry.Player);
 
     state.OptionLetters = letters;

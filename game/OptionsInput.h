@@ -30,8 +30,17 @@ constexpr int LetterCount = 7;
 // blank or line break would never count seven letters.
 QString SingleLine(const QString &text);
 
+// The letters typed as they would be played: one line (SingleLine), and in lower case
+// outside German, where every word is tested in lower case.
+QString PlayedLetters(const QString &typed, bool german);
+
 // An empty letter field keeps the current letters; otherwise exactly seven characters.
 bool IsLetterCountValid(const QString &letters);
+
+// An empty letter field keeps the current letters; otherwise the letters (as PlayedLetters
+// gives them) must be a set the settings file keeps: seven different letters. Letters it
+// would refuse at the next start are not taken into the game either.
+bool IsLetterSetValid(const QString &letters);
 
 // Takes a confirmed entry into the program state (player, clock style, seconds display and
 // the letters last entered) and tells the caller what changed. The entry's texts are taken

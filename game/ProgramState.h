@@ -50,6 +50,7 @@ struct ProgramState {
     QString QuintlesTable;           // "<code>_Quintles"
     QString AlphabetText;            // the alphabet row of the word table
     QStringList DictionaryFolders = DictionaryFiles::DefaultSearchFolders();
+    HunspellSearch SpellerLibraries = HunspellSearch::Default(); // where the speller library is looked for
 
     QString DatabaseFile() const { return DataFolder + QStringLiteral("Quillmoor.db"); }
     QString SettingsFile() const { return DataFolder + QStringLiteral("Options.ini"); }

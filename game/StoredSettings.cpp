@@ -1,30 +1,9 @@
 #include "game/StoredSettings.h"
 
 #include "game/LanguageTable.h"
+#include "game/LettrixLetters.h"
 #include "game/LettrixWordTest.h"
 #include "platform/CodePoints.h"
-
-#include <QSet>
-
-namespace {
-
-// A stored letter set is usable when it is seven different letters; anything else (a hand
-// edit, a damaged file) falls back to the default set rather than reaching the game.
-bool IsUsableLetterSet(const QString &letters)
-{
-    const QStringList each = CodePoints::Split(letters);
-    if (each.size() != 7)
-        return false;
-    QSet<QString> distinct;
-    for (const QString &letter : each) {
-        if (!letter.at(0).isLetter())
-            return false;
-        distinct.insert(letter);
-    }
-    return distinct.size() == 7;
-}
-
-} // namespace
 
 void StoredSettings::Read(const tMyINIFile &file)
 {
@@ -41,7 +20,7 @@ void StoredSettings::Read(const tMyINIFile &file)
         Letters = CodePoints::Lower(Letters);
     // Letters that are not seven different letters (a hand-edited file) cannot be played:
     // no letters make the game draw a new set, and the words found with them go too.
-    const bool unusableLetters = !Letters.isEmpty() && !IsUsableLetterSet(Letters);
+    const bool unusableLetters = !Letters.isEmpty() && !LettrixLetters::IsSevenDifferentLetters(Letters);
     if (unusableLetters)
         Letters.clear();
     TheGuessly = file.ReadString(s, QStringLiteral("TheGuessly"), QStringLiteral("TESTS"));

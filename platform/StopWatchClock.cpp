@@ -109,6 +109,12 @@ void StopWatchClock::HoldAt(std::int32_t seconds)
     Changed();
 }
 
+void StopWatchClock::Restore(const StopWatch &kept)
+{
+    watch_ = kept;
+    Changed();
+}
+
 void StopWatchClock::SetDisplayMode(ClockDisplayMode mode)
 {
     mode_ = mode;

@@ -37,6 +37,10 @@ public:
     void SetElapsedSeconds(std::int32_t seconds);
     void HoldAt(std::int32_t seconds);
     std::int32_t ElapsedSeconds() const { return watch_.ElapsedSeconds(); }
+    // Puts back the time model as a copy of Watch() kept earlier had it: whatever stopped,
+    // held or set the clock since is undone, and a clock that was running counts the time
+    // in between as if it had never stopped.
+    void Restore(const StopWatch &kept);
     QTime ShownTime() const { return watch_.ShownTime(); }
     const StopWatch &Watch() const { return watch_; }
 

@@ -163,6 +163,11 @@ void TestDictionaryChange::aLanguageThatCannotBeHadLeavesTheProgramInItsOwn()
             throw DatabaseError(QStringLiteral("database or disk is full"), statement);
     });
 
+    // The clock runs (words were found) at a time of its own.
+    auto *clock = form->findChild<StopWatchClock *>(QStringLiteral("Clock0"));
+    QVERIFY(clock->Active() && !clock->Held());
+    clock->SetElapsedSeconds(125);
+
     TestSupport::MessageBoxWatcher boxes;
     auto *germanItem = form->menuBar()->findChild<QAction *>(QStringLiteral("German"));
     germanItem->trigger();
@@ -189,6 +194,14 @@ void TestDictionaryChange::aLanguageThatCannotBeHadLeavesTheProgramInItsOwn()
     QVERIFY2(file.contains("Language=0\n"), file.constData());
     QVERIFY(file.contains("Letters=" + letters.toUtf8() + "\n"));
     QVERIFY(file.contains("[Game]\n1=" + found.first().toUtf8() + "\n"));
+    // The clock goes on with the set's time, and the settings file keeps it.
+    QVERIFY(clock->Active());
+    QVERIFY(!clock->Held());
+    QVERIFY(clock->Watch().ShownMilliseconds() >= 125000);
+    const qsizetype elapsed = file.indexOf("Elapsed=");
+    QVERIFY(elapsed >= 0);
+    const int storedSeconds = file.mid(elapsed + 8, file.indexOf('\n', elapsed) - elapsed - 8).toInt();
+    QVERIFY2(storedSeconds >= 125, file.constData());
     // The board still takes English words.
     const QString next = [&] {
         for (const QString &word : state.AnswerWords)

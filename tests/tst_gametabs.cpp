@@ -14,6 +14,7 @@
 #include "controls/PanelButton.h"
 #include "controls/VarnelGrid.h"
 #include "game/LettrixScore.h"
+#include "game/StoredSettings.h"
 #include "platform/StopWatchClock.h"
 #include "wordstore/WordTables.h"
 
@@ -25,6 +26,7 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -60,6 +62,8 @@ private slots:
     void playerChangeRestartsTheGame();
     void newLettersFromOptions();
     void cancelChangesNothing();
+    void refusedLanguageKeepsTheLettrixClock_data();
+    void refusedLanguageKeepsTheLettrixClock();
     void historyStoresTheScoreFirst();
     void enteringLettrixStoresTheScore();
     void exitStoresTheScoreOnLettrixOnly_data();
@@ -352,6 +356,70 @@ void TestGameTabs::cancelChangesNothing()
     // The running clock was not set up again.
     QVERIFY(p.Clock(0)->isVisible());
     QVERIFY(!p.Clock(0)->Held());
+}
+
+void TestGameTabs::refusedLanguageKeepsTheLettrixClock_data()
+{
+    QTest::addColumn<int>("game");
+    QTest::addColumn<bool>("playing"); // a word found since the clock was set up
+    QTest::newRow("running") << 0 << true;
+    QTest::newRow("waiting for the first word") << 0 << false;
+    QTest::newRow("counting unseen on the Guessly tab") << 1 << true;
+}
+
+// A language whose dictionary is refused leaves the game in its language; the Lettrix set in
+// play goes on with its clock as before the click, and the settings file keeps its time.
+void TestGameTabs::refusedLanguageKeepsTheLettrixClock()
+{
+    QFETCH(int, game);
+    QFETCH(bool, playing);
+    // A French dictionary that holds no word list is found before the system's.
+    QTemporaryDir damaged;
+    for (const char *name : {"fr_FR.dic", "fr_FR.aff"}) {
+        QFile file(damaged.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (QByteArray(name).endsWith(".aff"))
+            file.write("SET UTF-8\n");
+    }
+    Program p;
+    p.State().DictionaryFolders.prepend(damaged.path());
+    if (playing)
+        PlayOneWord(p);
+    StopWatchClock *clock = p.Clock(0);
+    clock->SetElapsedSeconds(125);
+    ClickTab(p, game);
+    QVERIFY(clock->Active());
+    QCOMPARE(clock->Held(), !playing);
+    const QString letters = p.form->Letters();
+    const std::int64_t shownBefore = ShownMs(clock);
+
+    TestSupport::MessageBoxWatcher boxes;
+    p.Find<QAction>(QStringLiteral("French"))->trigger();
+    QCoreApplication::processEvents(); // the menu hands the switch on once it has closed
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().contains(damaged.filePath(QStringLiteral("fr_FR.dic"))),
+             qPrintable(boxes.texts.first()));
+    QCOMPARE(int(p.State().LanguageNumber), 0);
+    QCOMPARE(p.form->Letters(), letters);
+    QCOMPARE(p.State().Game, game);
+
+    QVERIFY(clock->Active());
+    QCOMPARE(clock->Held(), !playing);
+    if (playing)
+        QVERIFY(ShownMs(clock) >= shownBefore);
+    else
+        QCOMPARE(ShownMs(clock), shownBefore);
+    StoredSettings stored;
+    stored.Read(tMyINIFile(p.State().SettingsFile()));
+    QVERIFY2(stored.Elapsed >= 125, qPrintable(QString::number(stored.Elapsed)));
+    QCOMPARE(stored.Language, 0);
+
+    // The next word counts on from the time the set had.
+    if (game == 0) {
+        PlayOneWord(p);
+        QVERIFY(!clock->Held());
+        QVERIFY(ShownMs(clock) >= 125000);
+    }
 }
 
 void TestGameTabs::historyStoresTheScoreFirst()

@@ -34,6 +34,36 @@ bool IsLoaded(const QString &path)
     return handle != nullptr;
 }
 
+// The file the system's loader gives for the library the speller falls back on.
+QString SystemLibraryFile()
+{
+    void *handle = dlopen("libhunspell-1.7.so.0", RTLD_NOW);
+    if (!handle)
+        return {};
+    Dl_info info {};
+    const bool found = dladdr(dlsym(handle, "Hunspell_create"), &info) != 0 && info.dli_fname;
+    const QString path = found ? QFile::decodeName(info.dli_fname) : QString();
+    dlclose(handle);
+    return path;
+}
+
+// A library file that cannot be loaded: "empty", "text" (no library at all) or "cut" (the
+// first part of the system's library, as a copy cut short leaves it).
+void WriteBrokenLibrary(const QString &path, const QString &kind)
+{
+    QByteArray content;
+    if (kind == QStringLiteral("text")) {
+        content = "This is no library.\n";
+    } else if (kind == QStringLiteral("cut")) {
+        QFile whole(SystemLibraryFile());
+        QVERIFY2(whole.open(QIODevice::ReadOnly), qPrintable(whole.fileName()));
+        content = whole.read(4096);
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
 // The stand-in's watch functions.
 template <typename Function>
 Function Watch(const char *name)
@@ -55,6 +85,9 @@ class TestHunspell : public QObject {
 private slots:
     void partialLibraryIsFoundInTheProgramFolder();
     void emptyProgramFolderFallsBackToTheSystemLibrary();
+    void brokenLibrariesArePassedOver_data();
+    void brokenLibrariesArePassedOver();
+    void whenNoLibraryLoadsEachIsNamedWithItsReason();
     void nothingToLoadLeavesASpellerThatSaysNo();
     void unloadableLibrary();
     void partialLibraryStillOpensAndSpells();
@@ -98,6 +131,74 @@ void TestHunspell::emptyProgramFolderFallsBackToTheSystemLibrary()
     QVERIFY(!speller.Ready());
     // No dictionary yet: the library must not be asked with an empty handle.
     QVERIFY(!speller.Spell(QStringLiteral("walk")));
+}
+
+void TestHunspell::brokenLibrariesArePassedOver_data()
+{
+    QTest::addColumn<QStringList>("files"); // name=kind, in the program's folder
+    QTest::newRow("an empty file") << QStringList {QStringLiteral("libhunspell-1.6.so.0=empty")};
+    QTest::newRow("no library") << QStringList {QStringLiteral("libhunspell.so=text")};
+    QTest::newRow("a copy cut short") << QStringList {QStringLiteral("libhunspell-1.7.so.0=cut")};
+    QTest::newRow("three broken files") << QStringList {QStringLiteral("libhunspell-1.5.so=empty"),
+                                                        QStringLiteral("libhunspell-1.6.so=text"),
+                                                        QStringLiteral("libhunspell-1.7.so=cut")};
+}
+
+// A library file beside the program that cannot be loaded is passed over for the next one,
+// here the system's, which then spells.
+void TestHunspell::brokenLibrariesArePassedOver()
+{
+    QFETCH(QStringList, files);
+    QTemporaryDir program;
+    QStringList broken;
+    QStringList kinds;
+    for (const QString &file : files) {
+        const QString path = program.filePath(file.section(u'=', 0, 0));
+        kinds << file.section(u'=', 1);
+        WriteBrokenLibrary(path, kinds.last());
+        broken << path;
+    }
+    THunspell speller(false, {}, HunspellSearch {program.path(), QStringLiteral("libhunspell-1.7.so.0")});
+    QCOMPARE(speller.LibraryPath(), QStringLiteral("libhunspell-1.7.so.0"));
+    QVERIFY(speller.LibraryLoaded());
+    QVERIFY(speller.LibraryUsable());
+    QCOMPARE(speller.LastError(), QString());
+    // Each file passed over is kept with the loader's reason.
+    QCOMPARE(speller.LibraryFailures().size(), broken.size());
+    for (qsizetype i = 0; i < broken.size(); ++i) {
+        const THunspell::LibraryFailure &failure = speller.LibraryFailures().at(i);
+        QCOMPARE(failure.path, broken.at(i));
+        QVERIFY(failure.reason.contains(failure.path));
+        // A copy cut short is never handed to the loader, which would crash on it.
+        if (kinds.at(i) == QStringLiteral("cut"))
+            QVERIFY2(failure.reason.contains(QStringLiteral("cut short")), qPrintable(failure.reason));
+    }
+    QVERIFY(speller.SetDictionary(SystemDictionary));
+    QVERIFY(speller.Spell(QStringLiteral("walk")));
+}
+
+void TestHunspell::whenNoLibraryLoadsEachIsNamedWithItsReason()
+{
+    QTemporaryDir program;
+    const QString empty = program.filePath(QStringLiteral("libhunspell-1.6.so.0"));
+    WriteBrokenLibrary(empty, QStringLiteral("empty"));
+    const QString absent = program.filePath(QStringLiteral("elsewhere/libhunspell-1.7.so.0"));
+    THunspell speller(false, {}, HunspellSearch {program.path(), absent});
+    QVERIFY(!speller.LibraryUsable());
+    QCOMPARE(speller.LastError(), QStringLiteral("Failed to load library ") + absent);
+    QCOMPARE(speller.LibraryFailures().size(), 2);
+    // The reasons are the loader's own.
+    for (const QString &path : {empty, absent}) {
+        const auto &failure = speller.LibraryFailures().at(path == empty ? 0 : 1);
+        QCOMPARE(failure.path, path);
+        QLibrary library(path);
+        QVERIFY(!library.load());
+        QCOMPARE(failure.reason, library.errorString());
+    }
+    Touch(program.filePath(QStringLiteral("yes.dic")));
+    Touch(program.filePath(QStringLiteral("yes.aff")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Hunspell .*Hunspell_create")));
+    QVERIFY(!speller.SetDictionary(program.filePath(QStringLiteral("yes.dic"))));
 }
 
 void TestHunspell::nothingToLoadLeavesASpellerThatSaysNo()

@@ -3,6 +3,8 @@
 
 #include "LanguageFixture.h"
 
+#include <QLibrary>
+
 using namespace LanguageFixture;
 
 class TestLanguageChange : public QObject {
@@ -15,6 +17,8 @@ private slots:
     void switchingToGermanFromTheMenu();
     void danishLettersAreUpperCased();
     void missingDictionaryGivesOneMessageAndStaysUsable();
+    void brokenSpellerLibraryIsPassedOver();
+    void noSpellerLibraryIsToldAsSuch();
     void newVersionDropsEveryWordTable();
     void tablesOfEarlierRulesAreImportedAgain();
     void firstStartIsPaintedInTheStoredLanguageAndClock();
@@ -173,6 +177,65 @@ void TestLanguageChange::missingDictionaryGivesOneMessageAndStaysUsable()
     Show(*english);
     QCOMPARE(english->State().WordsTable, QStringLiteral("en_Words"));
     QCOMPARE(int(english->State().LanguageNumber), 0);
+}
+
+void TestLanguageChange::brokenSpellerLibraryIsPassedOver()
+{
+    // An empty library file beside the program: the system's library is used instead.
+    TestSupport::FreshDataHome();
+    QTemporaryDir program;
+    QFile empty(program.filePath(QStringLiteral("libhunspell-1.6.so.0")));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    TestSupport::MessageBoxWatcher boxes;
+    auto form = MakeForm();
+    form->State().SpellerLibraries = HunspellSearch {program.path(), QStringLiteral("libhunspell-1.7.so.0")};
+    Show(*form);
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'|')));
+    QVERIFY(form->State().SpellChecker->Ready());
+    QCOMPARE(form->State().SpellChecker->LibraryPath(), QStringLiteral("libhunspell-1.7.so.0"));
+    QCOMPARE(form->Letters().size(), 7);
+    QVERIFY(form->State().AnswerWords.Count() >= 25);
+}
+
+void TestLanguageChange::noSpellerLibraryIsToldAsSuch()
+{
+    // The only library files: an empty one beside the program, and none on the system. The
+    // dictionary is there; what is missing is the library, and the player reads which file
+    // could not be loaded and why.
+    WriteOptions("[Options]\nLetters=tunogrw\n");
+    QTemporaryDir program;
+    const QString emptyFile = program.filePath(QStringLiteral("libhunspell-1.6.so.0"));
+    QFile empty(emptyFile);
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    const QString absent = program.filePath(QStringLiteral("system/libhunspell-1.7.so.0"));
+    TestSupport::MessageBoxWatcher boxes;
+    auto form = MakeForm();
+    form->State().SpellerLibraries = HunspellSearch {program.path(), absent};
+    Show(*form);
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    const QString told = boxes.texts.first();
+    QVERIFY2(!told.contains(form->State().Messages[qm_nodict]), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("Hunspell spelling library could not be loaded")), qPrintable(told));
+    for (const QString &path : {emptyFile, absent}) {
+        QLibrary library(path);
+        QVERIFY(!library.load());
+        QVERIFY2(told.contains(library.errorString()), qPrintable(told));
+        QVERIFY2(told.contains(path), qPrintable(told));
+    }
+    QVERIFY(!form->State().SpellChecker->Ready());
+    QCOMPARE(form->Letters(), QStringLiteral("tunogrw"));
+    QVERIFY(!QApplication::overrideCursor());
+
+    // The same when the language is chosen from the menu: the game stays as it was.
+    boxes.texts.clear();
+    form->menuBar()->findChild<QAction *>(QStringLiteral("German"))->trigger();
+    QCoreApplication::processEvents(); // the menu hands the switch on once it has closed
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().contains(emptyFile), qPrintable(boxes.texts.first()));
+    QVERIFY2(!boxes.texts.first().contains(QStringLiteral("Dictionary files not found")), qPrintable(boxes.texts.first()));
+    QCOMPARE(int(form->State().LanguageNumber), 0);
 }
 
 void TestLanguageChange::newVersionDropsEveryWordTable()

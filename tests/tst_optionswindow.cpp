@@ -7,12 +7,14 @@
 #include "app/OptionsForm.h"
 #include "controls/PanelButton.h"
 #include "game/OptionsInput.h"
+#include "game/StoredSettings.h"
 #include "platform/CodePoints.h"
 
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using ModalHook::WhenModal;
@@ -55,6 +57,8 @@ private slots:
     void letterCount();
     void returnWithLetters_data();
     void returnWithLetters();
+    void windowTakesWhatTheSettingsKeep_data();
+    void windowTakesWhatTheSettingsKeep();
     void pastedLettersWithLineBreak();
     void playerChangeRestartsTheGame();
     void unchangedEntryKeepsTheGame();
@@ -110,9 +114,22 @@ void TestOptionsWindow::returnWithLetters_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("taken");
-    QTest::newRow("six letters") << "abcdef" << false << 0 << "";
-    QTest::newRow("eight letters") << "abcdefgh" << false << 0 << "";
+    QTest::addColumn<QString>("taken"); // or, when refused, the message
+    const QString count = QStringLiteral("Incorrect number of letters in new game.");
+    const auto notASet = [](const char *letters) {
+        return QStringLiteral("\"%1\" cannot be played: Lettrix needs seven different letters.")
+            .arg(QString::fromUtf8(letters));
+    };
+    QTest::newRow("six letters") << "abcdef" << false << 0 << count;
+    QTest::newRow("eight letters") << "abcdefgh" << false << 0 << count;
+    // Seven keys that are no set of seven letters: the settings file would not keep them.
+    QTest::newRow("seven equal keys") << "aaaaaaa" << false << 0 << notASet("aaaaaaa");
+    QTest::newRow("a letter twice") << "rstlnee" << false << 0 << notASet("rstlnee");
+    QTest::newRow("a digit") << "rstln3e" << false << 0 << notASet("rstln3e");
+    QTest::newRow("a blank inside") << "rst lne" << false << 0 << notASet("rst lne");
+    // Outside German a capital is its small letter: these are four letters.
+    QTest::newRow("capitals of the same letters") << "AaBbCcD" << false << 0 << notASet("aabbccd");
+    QTest::newRow("capitals of the same letters in German") << "AaBbCcD" << true << 4 << "AaBbCcD";
     QTest::newRow("seven, one of two bytes") << "rstlneé" << true << 0 << "rstlneé";
     // Outside German a word is tested in lower case: capitals could never make one.
     QTest::newRow("seven in capitals") << "RSTLNEA" << true << 0 << "rstlnea";
@@ -158,9 +175,49 @@ void TestOptionsWindow::returnWithLetters()
         QVERIFY(outcome.RestartGame);
         QCOMPARE(state.OptionLetters, taken);
     } else {
-        QCOMPARE(message, QStringLiteral("Incorrect number of letters in new game."));
+        QCOMPARE(message, taken);
         QCOMPARE(state.OptionLetters, QString());
     }
+}
+
+void TestOptionsWindow::windowTakesWhatTheSettingsKeep_data()
+{
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<int>("language");
+    QTest::newRow("a set") << "tunogrw" << 0;
+    QTest::newRow("seven equal keys") << "aaaaaaa" << 0;
+    QTest::newRow("a letter twice") << "tunogrt" << 0;
+    QTest::newRow("a digit") << "tunog1w" << 0;
+    QTest::newRow("a mark") << "tuno-rw" << 0;
+    QTest::newRow("six") << "tunogr" << 0;
+    QTest::newRow("eight") << "tunogrwa" << 0;
+    QTest::newRow("capitals of the same letters") << "TtUuNnO" << 0;
+    QTest::newRow("capitals of the same letters in German") << "TtUuNnO" << 4;
+    QTest::newRow("a letter beyond the BMP") << QString("tunogr") + QString::fromUcs4(U"\U0001D51E") << 0;
+}
+
+// One rule: the window refuses exactly the letters that the settings reading would drop.
+void TestOptionsWindow::windowTakesWhatTheSettingsKeep()
+{
+    QFETCH(QString, letters);
+    QFETCH(int, language);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Options.ini"));
+    {
+        tMyINIFile file(path);
+        file.WriteInteger(StoredSettings::OptionsSection, QStringLiteral("Language"), language);
+        file.WriteString(StoredSettings::OptionsSection, QStringLiteral("Letters"), letters);
+        QVERIFY(file.UpdateFile());
+    }
+    StoredSettings stored;
+    stored.Read(tMyINIFile(path));
+    const bool kept = !stored.Letters.isEmpty();
+
+    const QString played = OptionsInput::PlayedLetters(letters, language == 4);
+    const bool taken = OptionsInput::IsLetterCountValid(played) && OptionsInput::IsLetterSetValid(played);
+    QCOMPARE(taken, kept);
+    if (kept)
+        QCOMPARE(stored.Letters, played);
 }
 
 void TestOptionsWindow::pastedLettersWithLineBreak()

@@ -63,6 +63,8 @@ private slots:
     void restartCountsFromZero();
     void shownTimeWrapsAtADay();
     void ticksOnlyWhileRunning();
+    void restoreUndoesAStop_data();
+    void restoreUndoesAStop();
     void digitalText();
     void digitalFace();
     void analogFace();
@@ -271,6 +273,40 @@ void TestStopWatchClock::ticksOnlyWhileRunning()
     QVERIFY(clock.Ticking());
     clock.Stop();
     QVERIFY(!clock.Ticking());
+}
+
+void TestStopWatchClock::restoreUndoesAStop_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<int>("shownAfter"); // milliseconds, 5 s after the stop
+    // A running clock counts the time it was stopped, as if it had never stopped.
+    QTest::newRow("running") << false << 45'000;
+    // A held clock still shows the time of its hold, and a resume counts on from there.
+    QTest::newRow("held") << true << 40'000;
+}
+
+void TestStopWatchClock::restoreUndoesAStop()
+{
+    QFETCH(bool, held);
+    QFETCH(int, shownAfter);
+    FakeTime t;
+    StopWatchClock clock(nullptr, t.Source());
+    clock.Start();
+    clock.SetElapsedSeconds(40);
+    if (held)
+        clock.Hold();
+    const StopWatch kept = clock.Watch();
+    clock.Stop();
+    t.Advance(5000);
+    QVERIFY(!clock.Active());
+    clock.Restore(kept);
+    QVERIFY(clock.Active());
+    QCOMPARE(clock.Held(), held);
+    QCOMPARE(clock.Ticking(), !held);
+    QCOMPARE(clock.Watch().ShownMilliseconds(), std::int64_t(shownAfter));
+    clock.Resume();
+    t.Advance(2000);
+    QCOMPARE(clock.Watch().ShownMilliseconds(), std::int64_t(shownAfter + 2000));
 }
 
 void TestStopWatchClock::digitalText()

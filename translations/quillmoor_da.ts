@@ -434,6 +434,14 @@
         <source>Nothing was changed, and the words you found are kept. Once the file is whole again, choose the language once more.</source>
         <translation>Intet blev ændret, og de ord, du har fundet, er bevaret. Vælg sproget igen, når filen er hel igen.</translation>
     </message>
+    <message>
+        <source>No word of %1 can be checked: the Hunspell spelling library could not be loaded. Install it, or remove or mend the file named below.</source>
+        <translation>Ingen ord på %1 kan kontrolleres: stavekontrolbiblioteket Hunspell kunne ikke indlæses. Installér det, eller fjern eller ret filen nævnt nedenfor.</translation>
+    </message>
+    <message>
+        <source>No Hunspell library was found beside the program or on the system.</source>
+        <translation>Intet Hunspell-bibliotek blev fundet ved siden af programmet eller på systemet.</translation>
+    </message>
 </context>
 <context>
     <name>TQMForm</name>
@@ -464,6 +472,10 @@
     <message>
         <source>Return</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played: Lettrix needs seven different letters.</source>
+        <translation>&quot;%1&quot; kan ikke spilles: Lettrix kræver syv forskellige bogstaver.</translation>
     </message>
 </context>
 <context>

@@ -434,6 +434,14 @@
         <source>Nothing was changed, and the words you found are kept. Once the file is whole again, choose the language once more.</source>
         <translation>Nichts wurde geändert, und deine gefundenen Wörter bleiben erhalten. Sobald die Datei wieder vollständig ist, wähle die Sprache erneut.</translation>
     </message>
+    <message>
+        <source>No word of %1 can be checked: the Hunspell spelling library could not be loaded. Install it, or remove or mend the file named below.</source>
+        <translation>Kein Wort auf %1 kann geprüft werden: Die Rechtschreibbibliothek Hunspell konnte nicht geladen werden. Installieren Sie sie, oder entfernen oder reparieren Sie die unten genannte Datei.</translation>
+    </message>
+    <message>
+        <source>No Hunspell library was found beside the program or on the system.</source>
+        <translation>Neben dem Programm und im System wurde keine Hunspell-Bibliothek gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>TQMForm</name>
@@ -464,6 +472,10 @@
     <message>
         <source>Return</source>
         <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played: Lettrix needs seven different letters.</source>
+        <translation>„%1“ kann nicht gespielt werden: Lettrix braucht sieben verschiedene Buchstaben.</translation>
     </message>
 </context>
 <context>

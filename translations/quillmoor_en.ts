@@ -434,6 +434,14 @@
         <source>Nothing was changed, and the words you found are kept. Once the file is whole again, choose the language once more.</source>
         <translation>Nothing was changed, and the words you found are kept. Once the file is whole again, choose the language once more.</translation>
     </message>
+    <message>
+        <source>No word of %1 can be checked: the Hunspell spelling library could not be loaded. Install it, or remove or mend the file named below.</source>
+        <translation>No word of %1 can be checked: the Hunspell spelling library could not be loaded. Install it, or remove or mend the file named below.</translation>
+    </message>
+    <message>
+        <source>No Hunspell library was found beside the program or on the system.</source>
+        <translation>No Hunspell library was found beside the program or on the system.</translation>
+    </message>
 </context>
 <context>
     <name>TQMForm</name>
@@ -464,6 +472,10 @@
     <message>
         <source>Return</source>
         <translation>Return</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played: Lettrix needs seven different letters.</source>
+        <translation>&quot;%1&quot; cannot be played: Lettrix needs seven different letters.</translation>
     </message>
 </context>
 <context>

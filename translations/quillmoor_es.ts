@@ -434,6 +434,14 @@
         <source>Nothing was changed, and the words you found are kept. Once the file is whole again, choose the language once more.</source>
         <translation>No se cambió nada y se conservan las palabras que encontraste. Cuando el archivo vuelva a estar completo, elige de nuevo el idioma.</translation>
     </message>
+    <message>
+        <source>No word of %1 can be checked: the Hunspell spelling library could not be loaded. Install it, or remove or mend the file named below.</source>
+        <translation>No se puede comprobar ninguna palabra en %1: no se pudo cargar la biblioteca ortográfica Hunspell. Instálela, o elimine o repare el archivo indicado abajo.</translation>
+    </message>
+    <message>
+        <source>No Hunspell library was found beside the program or on the system.</source>
+        <translation>No se encontró ninguna biblioteca Hunspell junto al programa ni en el sistema.</translation>
+    </message>
 </context>
 <context>
     <name>TQMForm</name>
@@ -464,6 +472,10 @@
     <message>
         <source>Return</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played: Lettrix needs seven different letters.</source>
+        <translation>&quot;%1&quot; no se puede jugar: Lettrix necesita siete letras diferentes.</translation>
     </message>
 </context>
 <context>

@@ -434,6 +434,14 @@
         <source>Nothing was changed, and the words you found are kept. Once the file is whole again, choose the language once more.</source>
         <translation>Rien n'a été modifié et les mots que vous avez trouvés sont conservés. Une fois le fichier de nouveau complet, choisissez à nouveau la langue.</translation>
     </message>
+    <message>
+        <source>No word of %1 can be checked: the Hunspell spelling library could not be loaded. Install it, or remove or mend the file named below.</source>
+        <translation>Aucun mot en %1 ne peut être vérifié : la bibliothèque d'orthographe Hunspell n'a pas pu être chargée. Installez-la, ou supprimez ou réparez le fichier indiqué ci-dessous.</translation>
+    </message>
+    <message>
+        <source>No Hunspell library was found beside the program or on the system.</source>
+        <translation>Aucune bibliothèque Hunspell n'a été trouvée à côté du programme ni sur le système.</translation>
+    </message>
 </context>
 <context>
     <name>TQMForm</name>
@@ -464,6 +472,10 @@
     <message>
         <source>Return</source>
         <translation>Valider</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played: Lettrix needs seven different letters.</source>
+        <translation>« %1 » ne peut pas être joué : Lettrix demande sept lettres différentes.</translation>
     </message>
 </context>
 <context>

@@ -434,6 +434,14 @@
         <source>Nothing was changed, and the words you found are kept. Once the file is whole again, choose the language once more.</source>
         <translation>Non è stato cambiato nulla e le parole che hai trovato sono conservate. Quando il file sarà di nuovo completo, scegli di nuovo la lingua.</translation>
     </message>
+    <message>
+        <source>No word of %1 can be checked: the Hunspell spelling library could not be loaded. Install it, or remove or mend the file named below.</source>
+        <translation>Nessuna parola in %1 può essere controllata: la libreria ortografica Hunspell non è stata caricata. Installatela, oppure rimuovete o riparate il file indicato qui sotto.</translation>
+    </message>
+    <message>
+        <source>No Hunspell library was found beside the program or on the system.</source>
+        <translation>Nessuna libreria Hunspell è stata trovata accanto al programma o nel sistema.</translation>
+    </message>
 </context>
 <context>
     <name>TQMForm</name>
@@ -464,6 +472,10 @@
     <message>
         <source>Return</source>
         <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played: Lettrix needs seven different letters.</source>
+        <translation>&quot;%1&quot; non si può giocare: Lettrix richiede sette lettere diverse.</translation>
     </message>
 </context>
 <context>

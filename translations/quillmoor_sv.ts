@@ -434,6 +434,14 @@
         <source>Nothing was changed, and the words you found are kept. Once the file is whole again, choose the language once more.</source>
         <translation>Ingenting ändrades, och orden du har hittat finns kvar. Välj språket igen när filen är hel igen.</translation>
     </message>
+    <message>
+        <source>No word of %1 can be checked: the Hunspell spelling library could not be loaded. Install it, or remove or mend the file named below.</source>
+        <translation>Inga ord på %1 kan kontrolleras: stavningsbiblioteket Hunspell kunde inte läsas in. Installera det, eller ta bort eller laga filen som nämns nedan.</translation>
+    </message>
+    <message>
+        <source>No Hunspell library was found beside the program or on the system.</source>
+        <translation>Inget Hunspell-bibliotek hittades bredvid programmet eller i systemet.</translation>
+    </message>
 </context>
 <context>
     <name>TQMForm</name>
@@ -464,6 +472,10 @@
     <message>
         <source>Return</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played: Lettrix needs seven different letters.</source>
+        <translation>&quot;%1&quot; kan inte spelas: Lettrix kräver sju olika bokstäver.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "wordstore/Hunspell.h"
 
+#include "platform/LibraryFile.h"
 #include "wordstore/DictionaryFiles.h"
 
 #include <QCoreApplication>
@@ -99,15 +100,30 @@ THunspell::THunspell(bool verbose, QString libraryPath)
 THunspell::THunspell(bool verbose, QString libraryPath, const HunspellSearch &search)
     : libraryPath_(std::move(libraryPath)), verbose_(verbose)
 {
-    if (libraryPath_.isEmpty() && !FindLibrary(libraryPath_, search.programFolder))
-        libraryPath_ = search.systemLibrary;
-    if (libraryPath_.isEmpty()) {
+    QStringList candidates;
+    if (!libraryPath_.isEmpty()) {
+        candidates << libraryPath_;
+    } else {
+        candidates = FindLibraries(search.programFolder);
+        if (!search.systemLibrary.isEmpty())
+            candidates << search.systemLibrary;
+    }
+    if (candidates.isEmpty()) {
         Note(QStringLiteral("Cannot find Hunspell library"));
         lastError_ = QStringLiteral("Cannot find Hunspell library");
         return;
     }
-    Note(QStringLiteral("Creating Hunspell with library = ") + libraryPath_);
-    LoadSpellerLibrary(libraryPath_);
+    // The first file that loads with what a speller calls is used; when none does, the last
+    // one tried is kept for whatever it gave.
+    for (const QString &candidate : candidates) {
+        libraryPath_ = candidate;
+        lastError_.clear();
+        library_.reset();
+        Note(QStringLiteral("Creating Hunspell with library = ") + libraryPath_);
+        LoadSpellerLibrary(libraryPath_);
+        if (LibraryUsable())
+            break;
+    }
 }
 
 THunspell::~THunspell()
@@ -121,45 +137,54 @@ THunspell::~THunspell()
     library_.reset();
 }
 
-bool THunspell::FindLibrary(QString &name, const QString &folder) const
+QStringList THunspell::FindLibraries(const QString &folder) const
 {
     if (folder.isEmpty()) {
-        name.clear();
-        Note(QStringLiteral("FindLibrary Failed to find a Hunspell Library") + name + QStringLiteral("]"));
-        return false;
+        Note(QStringLiteral("FindLibrary Failed to find a Hunspell Library]"));
+        return {};
     }
     const QDir dir(folder);
-    name = QDir::toNativeSeparators(dir.absolutePath() + QLatin1Char('/'));
-    // Name order, so the same folder always gives the same library.
-    const QStringList found = dir.entryList(LibraryPatterns(), QDir::Files, QDir::Name);
+    const QString prefix = QDir::toNativeSeparators(dir.absolutePath() + QLatin1Char('/'));
+    // Name order, so the same folder always gives the same library first.
+    QStringList found = dir.entryList(LibraryPatterns(), QDir::Files, QDir::Name);
     if (found.isEmpty()) {
-        Note(QStringLiteral("FindLibrary Failed to find a Hunspell Library") + name + QStringLiteral("]"));
-        return false;
+        Note(QStringLiteral("FindLibrary Failed to find a Hunspell Library") + prefix + QStringLiteral("]"));
+        return {};
     }
-    name += found.first();
-    Note(QStringLiteral("FindLibrary looks promising [") + name + QStringLiteral("]"));
-    return true;
+    for (QString &name : found) {
+        name.prepend(prefix);
+        Note(QStringLiteral("FindLibrary looks promising [") + name + QStringLiteral("]"));
+    }
+    return found;
 }
 
 bool THunspell::LoadSpellerLibrary(const QString &path)
 {
     auto library = std::make_shared<SpellerLibrary>(path);
     bool result = false;
-    if (!library->library.load()) {
+    // A copy cut short would not fail to load: it would crash the loader.
+    const QString cutShort = LibraryFile::CutShortReason(path);
+    if (!cutShort.isEmpty() || !library->library.load()) {
         Note(QStringLiteral("Failed to load library ") + path);
         lastError_ = QStringLiteral("Failed to load library ") + path;
+        libraryFailures_.append({path, cutShort.isEmpty() ? library->library.errorString() : cutShort});
     } else {
         result = true;
+        QString missing; // why the first entry point that a speller calls is not there
         std::array<QFunctionPointer, EntryPointNames.size()> resolved {};
         for (std::size_t i = 0; i < EntryPointNames.size(); ++i) {
             resolved[i] = library->library.resolve(EntryPointNames[i]);
             result = result && resolved[i] != nullptr;
+            if (!resolved[i] && i < 3 && missing.isEmpty())
+                missing = library->library.errorString();
         }
         library->create = reinterpret_cast<CreateFunction>(resolved[0]);
         library->destroy = reinterpret_cast<DestroyFunction>(resolved[1]);
         library->spell = reinterpret_cast<SpellFunction>(resolved[2]);
         library->complete = result;
         library_ = std::move(library);
+        if (!missing.isEmpty())
+            libraryFailures_.append({path, missing});
     }
     if (lastError_.isEmpty() && !result) {
         lastError_ = QStringLiteral("Failed to find functions in ") + path;
@@ -173,6 +198,11 @@ bool THunspell::LoadSpellerLibrary(const QString &path)
 bool THunspell::LibraryLoaded() const
 {
     return library_ && library_->complete;
+}
+
+bool THunspell::LibraryUsable() const
+{
+    return library_ && library_->CanMakeHandles();
 }
 
 bool THunspell::SetDictionary(const QString &dictionaryFile)

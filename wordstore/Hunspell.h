@@ -5,6 +5,7 @@
 // nothing here throws.
 
 #include <QByteArray>
+#include <QList>
 #include <QLoggingCategory>
 #include <QString>
 
@@ -17,7 +18,8 @@ class SpellerLibrary;
 class HunspellHandle;
 
 // Where the speller looks for the library when it is given no path: first the program's own
-// folder, so a library shipped beside the program wins, then the system's library.
+// folder, so a library shipped beside the program wins, then the system's library. A file
+// that cannot be used (empty, damaged, of another machine) is passed over for the next.
 struct HunspellSearch {
     QString programFolder;
     QString systemLibrary;
@@ -54,12 +56,24 @@ public:
     // handle is then never asked by two threads at once. Any other caller uses Spell.
     bool SpellUnguarded(const char *utf8Word) const;
 
+    // A library file that was tried and passed over, and why, as the system's loader says it.
+    struct LibraryFailure {
+        QString path;
+        QString reason;
+    };
+
     bool Ready() const { return speller_ != nullptr; }
     QString LastError() const { return lastError_; }
     QString LibraryPath() const { return libraryPath_; }
     bool Verbose() const { return verbose_; }
     // True when the library was loaded with every entry point the binding knows.
     bool LibraryLoaded() const;
+    // True when a library was loaded with the entry points a speller calls; without one no
+    // dictionary can be opened.
+    bool LibraryUsable() const;
+    // The library files that could not be loaded or lack an entry point the speller calls,
+    // in the order they were tried; each search candidate is tried until one is usable.
+    const QList<LibraryFailure> &LibraryFailures() const { return libraryFailures_; }
 
     // A speller of its own on the open dictionary, for one worker thread: a Hunspell handle
     // answers one caller at a time. Null while no dictionary is open or when the library
@@ -67,13 +81,14 @@ public:
     std::unique_ptr<HunspellHandle> OpenHandle() const;
 
 private:
-    bool FindLibrary(QString &name, const QString &folder) const;
+    QStringList FindLibraries(const QString &folder) const;
     bool LoadSpellerLibrary(const QString &path);
     void Note(const QString &line) const;
 
     void *speller_ = nullptr;
     QString lastError_;
     QString libraryPath_;
+    QList<LibraryFailure> libraryFailures_;
     bool verbose_;
     std::shared_ptr<SpellerLibrary> library_;
     QByteArray affixFile_;

@@ -7,6 +7,7 @@
 #include "controls/VarnelGrid.h"
 #include "game/LettersAhead.h"
 #include "game/LettrixLetters.h"
+#include "game/LettrixWordTest.h"
 #include "platform/BusyCursor.h"
 #include "platform/CodePage.h"
 #include "platform/CodePoints.h"
@@ -321,6 +322,7 @@ bool TSpellForm::ReadLanguageWords(QString &letterSet, const QString &dictionary
         busy.emplace();
     }
     Prefetch->ListFor(Letters_, state_.AnswerWords, state_.HeptagramWords);
+    LettrixWordTest::AnswerFoundWords(state_.FoundWords, state_.AnswerWords);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "game/LettrixLetters.h"
 
+#include "game/LettrixWordTest.h"
+
 #include "platform/CodePoints.h"
 #include "platform/Database.h"
 #include "platform/RandomSource.h"
@@ -33,6 +35,12 @@ bool SpelledFrom(const QString &word, const std::vector<char32_t> &letters)
             return false;
     }
     return true;
+}
+
+// The word with the case of its first letter turned, as German's second test pass tries it.
+QString OtherFirstCase(const QString &word)
+{
+    return LettrixWordTest::Candidate(word, true, 1);
 }
 
 // The letters that the inflected forms may add to a word.
@@ -190,15 +198,34 @@ int LettrixLetters::NewListHeptagrams(const QString &letters)
     c_.answerWords.Clear();
     c_.answerWords.SetSorted(false);
 
+    const bool german = c_.isGerman;
+    const QString centre = CodePoints::At(letters, 0);
+    // German words are tested as typed and then with the first letter in its other case, so
+    // a word whose first letter is among the letters only in that case can be entered too.
+    QString firstLetters = letters;
+    if (german)
+        for (const QString &letter : CodePoints::Split(letters)) {
+            const QString other = OtherFirstCase(letter);
+            if (CodePoints::Length(other) == 1 && other != letter && !firstLetters.contains(other))
+                firstLetters += other;
+        }
+    const QString centreOther = german ? OtherFirstCase(centre) : QString();
+
     // Narrow the candidates in the database (playable kind, the centre letter and at least one
     // other letter); the exact letter test follows row by row.
     QVariantList values;
-    values << QStringLiteral("2");
-    for (int i = 0; i < 7; ++i)
+    values << QStringLiteral("2") << QStringLiteral("%") + centre + QStringLiteral("%");
+    QString sql = QStringLiteral("Select Wd from ") + c_.wordsTable + QStringLiteral(" where (Pan<?) and ((Wd Like ?)");
+    // The database's LIKE ignores the case of ASCII letters only: a word that holds the centre
+    // letter only as its first letter in the other case is asked for in that case.
+    if (!centreOther.isEmpty() && centreOther != centre) {
+        sql += QStringLiteral(" or (Wd Like ?)");
+        values << centreOther + QStringLiteral("%");
+    }
+    sql += QStringLiteral(") and ((Wd Like ?) or (Wd Like ?) or (Wd Like ?) or (Wd Like ?) or (Wd Like ?) or "
+                          "(Wd Like ?))");
+    for (int i = 1; i < 7; ++i)
         values << QStringLiteral("%") + CodePoints::At(letters, i) + QStringLiteral("%");
-    QString sql = QStringLiteral("Select Wd from ") + c_.wordsTable +
-                  QStringLiteral(" where (Pan<?) and (Wd Like ?) and ((Wd Like ?) or (Wd Like ?) or "
-                                 "(Wd Like ?) or (Wd Like ?) or (Wd Like ?) or (Wd Like ?))");
     // The letter test below, said once more in the database, so that only the few words made
     // of the seven letters come back instead of every word that holds the centre letter. Letters
     // only: a character GLOB reads as a class would change the pattern's meaning.
@@ -206,18 +233,29 @@ int LettrixLetters::NewListHeptagrams(const QString &letters)
         return c.isLetter() || c.isSurrogate();
     });
     if (plainLetters) {
-        sql += QStringLiteral(" and (Wd not glob ?)");
-        values << QStringLiteral("*[^") + letters + QStringLiteral("]*");
+        // Every letter after the first is one of the set; the first may be in its other case.
+        sql += QStringLiteral(" and (Wd not glob ?) and (Wd glob ?)");
+        values << QStringLiteral("?*[^") + letters + QStringLiteral("]*")
+               << QStringLiteral("[") + firstLetters + QStringLiteral("]*");
     }
 
+    // Whether a spelling has the centre letter and only the seven letters, as the word test
+    // wants them.
+    const auto fits = [&](const QString &word) { return word.contains(centre) && SpelledFrom(word, set); };
+    struct Candidate {
+        QString word;
+        bool asWritten = false; // the word as the table holds it fits the letters
+        bool otherCase = false; // the word with its first letter in the other case does
+    };
     // The rows are read first: the speller checks below must not run while the query is open.
-    const QStringList candidates = InStep([&] {
-        QStringList words;
+    const QList<Candidate> candidates = InStep([&] {
+        QList<Candidate> words;
         QSqlQuery &rows = c_.db.Open(sql, values);
         while (rows.next()) {
             const QString w = rows.value(0).toString();
-            if (SpelledFrom(w, set))
-                words << w;
+            const Candidate c{w, fits(w), german && fits(OtherFirstCase(w))};
+            if (c.asWritten || c.otherCase)
+                words << c;
         }
         c_.db.Close();
         // A worker's read lock is not kept between its steps, so the GUI thread can write.
@@ -226,34 +264,53 @@ int LettrixLetters::NewListHeptagrams(const QString &letters)
         return words;
     });
 
-    const bool german = c_.isGerman;
-    for (const QString &w : std::as_const(candidates)) {
-        if (!IsGood(w))
+    for (const Candidate &candidate : std::as_const(candidates)) {
+        const QString &w = candidate.word;
+        // A word and its forms are answers in each spelling a player can enter: as written
+        // when the speller takes it, and in German with the first letter in the other case
+        // when the speller takes that (the word test's second pass records "entgegen" as
+        // "Entgegen", and "Analen", which the speller refuses, as "analen"). The endings are
+        // letters of the set, so a form fits the letters as its word does.
+        const auto addOtherCase = [&](const QString &form) {
+            const QString other = OtherFirstCase(form);
+            if (UTF8Len(other) >= 5 && IsGood(other))
+                AddAnswer(other);
+        };
+        const auto add = [&](const QString &form) {
+            if (candidate.asWritten)
+                AddAnswer(form);
+            if (candidate.otherCase)
+                addOtherCase(form);
+        };
+        if (!IsGood(w)) {
+            if (candidate.otherCase)
+                addOtherCase(w);
             continue;
-        AddAnswer(w);
+        }
+        add(w);
         bool esTaken = false;
         if (!german && flags.s && flags.e && w.endsWith(u's')) {
             const QString form = w + QStringLiteral("es");
             if (IsGood(form)) {
-                AddAnswer(form);
+                add(form);
                 esTaken = true;
             }
         }
         if (!german && flags.s && !esTaken && IsGood(w + QStringLiteral("s")))
-            AddAnswer(w + QStringLiteral("s"));
+            add(w + QStringLiteral("s"));
         if (flags.ing && IsGood(w + QStringLiteral("ing")))
-            AddAnswer(w + QStringLiteral("ing"));
+            add(w + QStringLiteral("ing"));
         if (flags.e && flags.r) {
             if (IsGood(w + QStringLiteral("er")))
-                AddAnswer(w + QStringLiteral("er"));
+                add(w + QStringLiteral("er"));
             else if (IsGood(w + QStringLiteral("r")))
-                AddAnswer(w + QStringLiteral("r"));
+                add(w + QStringLiteral("r"));
         }
         if (flags.e && flags.d) {
             if (IsGood(w + QStringLiteral("ed")))
-                AddAnswer(w + QStringLiteral("ed"));
+                add(w + QStringLiteral("ed"));
             else if (IsGood(w + QStringLiteral("d")))
-                AddAnswer(w + QStringLiteral("d"));
+                add(w + QStringLiteral("d"));
         }
         if (german) {
             // The German endings are tried on words that start with a capital letter (or with
@@ -261,15 +318,15 @@ int LettrixLetters::NewListHeptagrams(const QString &letters)
             const QString first = CodePoints::At(w, 0);
             if (CodePoints::Upper(first) == first) {
                 if (flags.n && IsGood(w + QStringLiteral("n")))
-                    AddAnswer(w + QStringLiteral("n"));
+                    add(w + QStringLiteral("n"));
                 if (flags.n && flags.e && IsGood(w + QStringLiteral("en")))
-                    AddAnswer(w + QStringLiteral("en"));
+                    add(w + QStringLiteral("en"));
                 if (flags.e && IsGood(w + QStringLiteral("e")))
-                    AddAnswer(w + QStringLiteral("e"));
+                    add(w + QStringLiteral("e"));
                 if (flags.r && IsGood(w + QStringLiteral("r")))
-                    AddAnswer(w + QStringLiteral("r"));
+                    add(w + QStringLiteral("r"));
                 if (flags.s && IsGood(w + QStringLiteral("s")))
-                    AddAnswer(w + QStringLiteral("s"));
+                    add(w + QStringLiteral("s"));
             }
         }
     }
@@ -281,26 +338,14 @@ int LettrixLetters::NewListHeptagrams(const QString &letters)
         else
             ++i;
     }
-    // The draw judges a set by this count, words in two cases counted twice, so that the
-    // same seed keeps drawing the same sets.
-    const int drawCount = c_.answerWords.Count();
-    KeepPlayableAnswers(letters);
-    return drawCount;
+    KeepOneSpelling();
+    // The draw judges a set by the list the player gets.
+    return c_.answerWords.Count();
 }
 
-void LettrixLetters::KeepPlayableAnswers(const QString &letters)
+void LettrixLetters::KeepOneSpelling()
 {
-    const QString centre = CodePoints::At(letters, 0);
     WordList &answers = c_.answerWords;
-    // The database's LIKE ignores the case of ASCII letters, so where a German set holds its
-    // centre letter in both cases ("Entsage") the candidates include words with the other case
-    // only ("gegen"). The word test wants the centre letter as written, so no player could
-    // enter them: they are no answers. A Heptagram holds every letter of the set (the list
-    // shows it in capitals).
-    for (int i = answers.Count() - 1; i >= 0; --i)
-        if (!centre.isEmpty() && !HasSevenLetters(answers.At(i)) && !answers.At(i).contains(centre))
-            answers.Delete(i);
-
     // The found list ignores letter case, so of "Schal" and "schal" a player can find only
     // one: the answers hold one of them too, the one whose score and spelling finding the word
     // records. That is the Heptagram when one of them is one (the word test records "abfahrt"

@@ -104,10 +104,11 @@ public:
     // The different characters of a word in the order they first appear.
     static QString DistinctLetters(const QString &word);
 
-    // Fills the answer list (sorted, one spelling of a word that the speller takes in two
-    // letter cases) for the letters, centre first; Heptagrams go into the answer list
-    // upper-cased and into the Heptagram list as spelled. Returns the count the letter draw
-    // judges a set by: the answers with each spelling counted, as the draw always counted.
+    // Fills the answer list (sorted) for the letters, centre first: the words of five letters
+    // or more a player can enter, each once and as finding it records it (German words also
+    // with the first letter in the other case, as the word test's second pass takes them).
+    // Heptagrams go into the answer list upper-cased and into the Heptagram list as spelled.
+    // Returns the number of answers, by which the letter draw judges a set.
     int NewListHeptagrams(const QString &letters);
 
     // One series of up to 20 attempts; true when a set with an accepted answer list is in
@@ -125,10 +126,8 @@ public:
 
 private:
     void AddAnswer(const QString &word);
-    // Keeps the answers a player can enter, each once: a word without the centre letter as
-    // written goes, and of the answers that differ in letter case only, the one the found list
-    // records stays.
-    void KeepPlayableAnswers(const QString &letters);
+    // Of the answers that differ in letter case only, keeps the one finding the word records.
+    void KeepOneSpelling();
     bool IsGood(const QString &word);
     template <typename Step>
     auto InStep(Step &&step);

@@ -197,3 +197,10 @@ void LettrixWordTest::RecordWord(const QString &word)
     if (!lists_.answerWords.Contains(word))
         lists_.answerWords.Add(word);
 }
+
+void LettrixWordTest::AnswerFoundWords(const WordList &foundWords, WordList &answerWords)
+{
+    for (const QString &word : foundWords)
+        if (!answerWords.Contains(word))
+            answerWords.Add(word);
+}

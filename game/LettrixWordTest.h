@@ -67,6 +67,11 @@ public:
     // ends the passes with its message in either case.
     Outcome Submit(const QString &typed, bool isGerman, const MessageTexts &texts);
 
+    // The found words of a game resumed on an answer list built afresh join the answers that
+    // lack them (a four-letter word, a word the list does not make), as finding them did, so
+    // the game has the same total and answer count as before it was left.
+    static void AnswerFoundWords(const WordList &foundWords, WordList &answerWords);
+
     // Records an accepted word in the found words (and in the answers when they lack it);
     // a Heptagram is recorded in its capitals (HeptagramCapitals). Returns the word as recorded.
     QString AcceptWord(const QString &word);

@@ -125,10 +125,8 @@ void TestLanguageChange::switchingToGermanFromTheMenu()
         QVERIFY2(letters.contains(QString::fromUtf8(upper)), upper);
     for (const QString &letter : letters)
         QVERIFY(letter == QStringLiteral("ß") || letter == letter.toUpper());
-    // The draw takes a set by the count of the words the table gives it (25 to 140); the German
-    // answers hold a word found in either case once, and only words a player can enter, so
-    // they may be fewer, never more.
-    QVERIFY(state.AnswerWords.Count() > 0 && state.AnswerWords.Count() <= 140);
+    // The draw takes a set by the answers the player gets.
+    QVERIFY(state.AnswerWords.Count() >= 25 && state.AnswerWords.Count() <= 140);
     QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'|')));
     QVERIFY(!QApplication::overrideCursor());
 

@@ -5,6 +5,7 @@
 #include "game/LettrixScore.h"
 #include "game/LettrixWordTest.h"
 #include "game/qmconst.h"
+#include "platform/CodePoints.h"
 #include "platform/Database.h"
 #include "platform/RandomSource.h"
 #include "platform/WordList.h"
@@ -14,6 +15,7 @@
 #include "wordstore/WordTables.h"
 
 #include <QFile>
+#include <QSqlQuery>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -80,10 +82,14 @@ private slots:
     void searchThatKeepsFailingEnds();
     void singleSevenLetterWordIsAlwaysDrawn();
     void realEnglishLetterSets();
-    void drawCountsBothSpellings_data();
-    void drawCountsBothSpellings();
+    void germanFirstLetterInTheOtherCase_data();
+    void germanFirstLetterInTheOtherCase();
+    void drawJudgesTheListPlayed_data();
+    void drawJudgesTheListPlayed();
     void germanWordInTwoCasesIsOneAnswer_data();
     void germanWordInTwoCasesIsOneAnswer();
+    void germanListAgreesWithTheWordTest_data();
+    void germanListAgreesWithTheWordTest();
     void germanDrawFromASeed();
 
 private:
@@ -298,24 +304,73 @@ void TestLettrixLetters::realEnglishLetterSets()
     QCOMPARE(QSet<QString>(f.answers.begin(), f.answers.end()).size(), f.answers.Count());
 }
 
-void TestLettrixLetters::drawCountsBothSpellings_data()
+void TestLettrixLetters::germanFirstLetterInTheOtherCase_data()
 {
-    QTest::addColumn<int>("plain");    // answers in one spelling
-    QTest::addColumn<bool>("drawn");
-    QTest::addColumn<int>("answers");  // the list of the set drawn
-    // With "Facde" and "facde" the first set counts 25 for the draw, the second 141.
-    QTest::newRow("25 with both spellings") << 23 << true << 24;
-    QTest::newRow("141 with both spellings") << 139 << false << 0;
+    QTest::addColumn<QStringList>("words"); // in the table and known to the speller
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QStringList>("answers");
+    // German words are tested as typed, then with the first letter in its other case: the
+    // speller takes a lower-case word with a capital first letter, not a noun in lower case.
+    QTest::newRow("capital centre") << QStringList{"entgegen"} << "Entsage" << true << QStringList{"Entgegen"};
+    QTest::newRow("first letter in the set as a capital only")
+        << QStringList{"nette", "netter"} << "eNtsrag" << true << QStringList{"Nette", "Netter"};
+    QTest::newRow("capital centre outside ASCII")
+        << QStringList{"ärger"} << "Ärgenst" << true << QStringList{"Ärger"};
+    QTest::newRow("a noun in lower case") << QStringList{"Engel"} << "engltsa" << true << QStringList{};
+    QTest::newRow("one test pass outside German") << QStringList{"nette"} << "eNtsrag" << false << QStringList{};
 }
 
-void TestLettrixLetters::drawCountsBothSpellings()
+void TestLettrixLetters::germanFirstLetterInTheOtherCase()
 {
-    // The draw judges a set by its answers with both spellings of a word counted, as it always
-    // did, so that a seed keeps drawing the sets it drew; the list played holds one of them.
+    QFETCH(QStringList, words);
+    QFETCH(QString, letters);
+    QFETCH(bool, german);
+    Fixture f;
+    f.speller = SpellerOf(f.dir, words);
+    const QString table = german ? QStringLiteral("de_Words") : QStringLiteral("fr_Words");
+    QList<QPair<QString, QString>> rows;
+    for (const QString &w : words)
+        rows << qMakePair(w, QStringLiteral("0"));
+    FillTable(f.db, table, rows);
+    const int count = f.Letters(table, german).NewListHeptagrams(letters);
+    QTEST(f.answers.Items(), "answers");
+    QCOMPARE(count, f.answers.Count());
+
+    // Each answer is what the word test records for it, typed as the table holds it.
+    WordList found(true), answers(false), heptagrams(true);
+    for (const QString &w : f.answers)
+        answers.Add(w);
+    answers.SetSorted(true);
+    MessageTexts texts;
+    LettrixWordTest test(letters, {found, answers, heptagrams, f.banned}, *f.speller);
+    for (const QString &w : words) {
+        const LettrixWordTest::Outcome outcome = test.Submit(w, german, texts);
+        QCOMPARE(outcome.verdict == LettrixWordTest::Verdict::Accepted, f.answers.Contains(outcome.recorded));
+    }
+    QCOMPARE(answers.Items(), f.answers.Items());
+}
+
+void TestLettrixLetters::drawJudgesTheListPlayed_data()
+{
+    QTest::addColumn<int>("plain"); // answers in one spelling besides "Facde"
+    QTest::addColumn<bool>("drawn");
+    // "Facde" and "facde" are one answer of the list played: the set has plain + 1 answers.
+    QTest::newRow("24 answers") << 23 << false;
+    QTest::newRow("25 answers") << 24 << true;
+    QTest::newRow("140 answers") << 139 << true;
+    QTest::newRow("141 answers") << 140 << false;
+}
+
+void TestLettrixLetters::drawJudgesTheListPlayed()
+{
+    // The draw judges a set by the answers the player gets: a word the speller takes in two
+    // letter cases is one answer there, so it counts once.
     QFETCH(int, plain);
+    QFETCH(bool, drawn);
     Fixture f;
     // Every answer holds a, c, d and e, so a centre among them gives the same list; with F or
-    // f in the centre only the two spellings remain. "g", in seventh place, is never the centre.
+    // f in the centre only one spelling remains. "g", in seventh place, is never the centre.
     QStringList words = {"Facde", "facde"};
     QList<QPair<QString, QString>> rows = {{"aFfcdeg", "1"}, {"Facde", "0"}, {"facde", "0"}};
     const QString letters = QStringLiteral("acdeg");
@@ -334,15 +389,14 @@ void TestLettrixLetters::drawCountsBothSpellings()
     QString chosen;
     bool stop = false;
     LettrixLetters search = f.Letters(QStringLiteral("de_Words"), true);
-    QTEST(search.SearchLetters(chosen, stop, 1), "drawn");
+    QCOMPARE(search.SearchLetters(chosen, stop, 1), drawn);
     QVERIFY(!stop);
-    QFETCH(bool, drawn);
     if (drawn) {
-        QTEST(f.answers.Count(), "answers");
-        QVERIFY(f.answers.Contains(QStringLiteral("facde")));
+        QCOMPARE(f.answers.Count(), plain + 1);
+        QVERIFY(f.answers.Count() >= LettrixLetters::MinAnswers && f.answers.Count() <= LettrixLetters::MaxAnswers);
     }
-    // The count the draw judges by, against the list the game plays.
-    QCOMPARE(search.NewListHeptagrams(QStringLiteral("aFfcdeg")), plain + 2);
+    // The count the draw judges by is the list the game plays.
+    QCOMPARE(search.NewListHeptagrams(QStringLiteral("aFfcdeg")), plain + 1);
     QCOMPARE(f.answers.Count(), plain + 1);
 }
 
@@ -391,9 +445,8 @@ void TestLettrixLetters::germanWordInTwoCasesIsOneAnswer()
         QVERIFY2(f->speller->Spell(w) && f->speller->Spell(w.left(1).toLower() + w.mid(1)), qPrintable(w));
         QVERIFY2(f->answers.Contains(w), qPrintable(w));
     }
-    // The draw still counted both spellings of each, and the words it took with the centre
-    // letter in its other case only.
-    QVERIFY(drawCount >= f->answers.Count() + pairs.size());
+    // The draw judges the set by this list, each word counted once.
+    QCOMPARE(drawCount, f->answers.Count());
 
     // Every answer can be entered, finding every answer reaches the total exactly, and the
     // other spelling of a found word is a word already found.
@@ -420,14 +473,109 @@ void TestLettrixLetters::germanWordInTwoCasesIsOneAnswer()
     QCOMPARE(LettrixScore::PercentText(LettrixScore::GradeOf(score, total).ScoreRatio), QStringLiteral("100.0"));
 }
 
-void TestLettrixLetters::germanDrawFromASeed()
+void TestLettrixLetters::germanListAgreesWithTheWordTest_data()
 {
-    // The sets a seed draws from the German table, as the draw has always drawn them. The
-    // first one, "entNwos", reaches the draw's least number of answers only with the words
-    // the speller takes in both cases ("Nennen" and "nennen") counted twice.
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QStringList>("examples"); // answers of a lower-case word the second pass takes
+    QTest::newRow("Entsage") << "Entsage" << QStringList{"Entgegen", "Entgangen", "Engstens", "Entsann"};
+    QTest::newRow("heaScls") << "heaScls" << QStringList{};
+    QTest::newRow("eSudans") << "eSudans" << QStringList{};
+    QTest::newRow("entNwos") << "entNwos" << QStringList{};
+    QTest::newRow("uTrmeid") << "uTrmeid" << QStringList{};
+    // The speller refuses the table's "Analen"; typed, it is taken as "analen".
+    QTest::newRow("labsten") << "labsten" << QStringList{"analen"};
+}
+
+void TestLettrixLetters::germanListAgreesWithTheWordTest()
+{
+    QFETCH(QString, letters);
+    QFETCH(QStringList, examples);
     Fixture *f = German();
     if (!f)
         QSKIP("the German Hunspell dictionary is not installed");
+    f->answers.Clear();
+    f->heptagrams.Clear();
+    f->Letters(QStringLiteral("de_Words"), true).NewListHeptagrams(letters);
+    const QStringList listed = f->answers.Items();
+    const int total = LettrixScore::SumScores(f->answers);
+    for (const QString &w : examples)
+        QVERIFY2(listed.contains(w), qPrintable(w));
+
+    // The player finds every answer, then types every word of the table in both cases of its
+    // first letter, as the word test takes them: a word of five letters or more it accepts is
+    // one of the answers already, so the list does not grow and the total is reached exactly.
+    WordList found(true), answers(false), heptagrams(true);
+    for (const QString &w : listed)
+        answers.Add(w);
+    answers.SetSorted(true);
+    for (const QString &w : f->heptagrams)
+        heptagrams.Add(w);
+    MessageTexts texts;
+    LettrixWordTest test(letters, {found, answers, heptagrams, f->banned}, *f->speller);
+    for (const QString &answer : listed) {
+        const int at = f->heptagrams.IndexOf(answer);
+        const QString typed = at >= 0 ? f->heptagrams.At(at) : answer;
+        const LettrixWordTest::Outcome outcome = test.Submit(typed, true, texts);
+        QVERIFY2(outcome.verdict == LettrixWordTest::Verdict::Accepted, qPrintable(typed + u' ' + outcome.message));
+        QCOMPARE(outcome.recorded, answer);
+    }
+    QStringList grew;
+    QSqlQuery &rows = f->db.Open(QStringLiteral("Select Wd from de_Words where Pan<?"), {QStringLiteral("2")});
+    QStringList tableWords;
+    while (rows.next())
+        tableWords << rows.value(0).toString();
+    f->db.Close();
+    for (const QString &w : std::as_const(tableWords)) {
+        if (CodePoints::Length(w) < 5)
+            continue;
+        for (int pass = 0; pass < 2; ++pass) {
+            const QString typed = LettrixWordTest::Candidate(w, true, pass);
+            const LettrixWordTest::Outcome outcome = test.Submit(typed, true, texts);
+            if (outcome.verdict == LettrixWordTest::Verdict::Accepted && !f->answers.Contains(outcome.recorded))
+                grew << outcome.recorded;
+        }
+    }
+    QVERIFY2(grew.isEmpty(), qPrintable(grew.join(u' ')));
+    QCOMPARE(answers.Items(), listed);
+    QCOMPARE(LettrixScore::SumScores(found), total);
+}
+
+void TestLettrixLetters::germanDrawFromASeed()
+{
+    // The sets a seed draws from the German table: the draw's own steps, taken here again on a
+    // generator with the same seed, each set judged by the answer list it gives the player.
+    Fixture *f = German();
+    if (!f)
+        QSKIP("the German Hunspell dictionary is not installed");
+    const auto listPlayed = [f](const QString &letters) {
+        WordList answers(false), heptagrams(true);
+        RandomSource unused;
+        LettrixLetters(LetterSetContext{f->db, QStringLiteral("de_Words"), *f->speller, f->banned, answers, heptagrams,
+                                        unused, true})
+            .NewListHeptagrams(letters);
+        return answers.Count();
+    };
+    const int count =
+        f->db.Scalar(QStringLiteral("Select count(*) from de_Words where Pan=?"), {QStringLiteral("1")}).toInt();
+    RandomSource mirror;
+    mirror.Seed(33);
+    QStringList expected;
+    int refusedBelow = 0;
+    const QString drawSql = QStringLiteral("Select Wd from de_Words where Pan=? ORDER BY Wd LIMIT 1 OFFSET ?");
+    while (expected.size() < 8) {
+        const QString word = f->db.Scalar(drawSql, {QStringLiteral("1"), mirror.Below(count - 1)}).toString();
+        QString letters = LettrixLetters::DistinctLetters(word);
+        for (int attemptTry = 0; attemptTry < LettrixLetters::TriesPerAttempt; ++attemptTry) {
+            letters = LettrixLetters::CentreFirst(letters, mirror.Below(6) + 1);
+            const int n = listPlayed(letters);
+            if (n >= LettrixLetters::MinAnswers && n <= LettrixLetters::MaxAnswers) {
+                expected << letters;
+                break;
+            }
+            refusedBelow += n < LettrixLetters::MinAnswers ? 1 : 0;
+        }
+    }
+
     f->random.Seed(33);
     QStringList drawn;
     for (int run = 0; run < 8; ++run) {
@@ -435,14 +583,13 @@ void TestLettrixLetters::germanDrawFromASeed()
         bool stop = false;
         QVERIFY(f->Letters(QStringLiteral("de_Words"), true).SearchLetters(letters, stop));
         drawn << letters;
+        // The list the game plays is the one the set was judged by.
+        QVERIFY2(f->answers.Count() >= LettrixLetters::MinAnswers && f->answers.Count() <= LettrixLetters::MaxAnswers,
+                 qPrintable(letters));
     }
-    QCOMPARE(drawn, QStringList({"entNwos", "rVestin", "nabsike", "iFrteus", "imBenas", "sAutieg", "desjnig", "Grenads"}));
-    // The list of the first set, played with one spelling of each word, holds fewer than the
-    // draw's least.
-    f->answers.Clear();
-    QVERIFY(f->Letters(QStringLiteral("de_Words"), true).NewListHeptagrams(QStringLiteral("entNwos")) >= LettrixLetters::MinAnswers);
-    QVERIFY(f->answers.Count() < LettrixLetters::MinAnswers);
-    QVERIFY(f->speller->Spell(QStringLiteral("Nennen")) && f->speller->Spell(QStringLiteral("nennen")));
+    QCOMPARE(drawn, expected);
+    // The seed passes over sets whose list would hold too few answers.
+    QVERIFY(refusedBelow > 0);
 }
 
 QTEST_GUILESS_MAIN(TestLettrixLetters)

@@ -4,6 +4,9 @@
 
 #include "SavedProgressFixture.h"
 
+#include "controls/ALProgressBar.h"
+#include "game/qmconst.h"
+
 using namespace SavedProgressFixture;
 
 class TestSavedProgress : public QObject {
@@ -14,6 +17,7 @@ private slots:
     void scoreOfTheSetLeftIsStored_data();
     void scoreOfTheSetLeftIsStored();
     void foundWordsAreInTheSettingsFileAtOnce();
+    void totalsAreTheSameAfterARestart();
     void guesslyResultIsStoredBeforeItIsAnnounced_data();
     void guesslyResultIsStoredBeforeItIsAnnounced();
 };
@@ -106,6 +110,98 @@ void TestSavedProgress::foundWordsAreInTheSettingsFileAtOnce()
     QCOMPARE(next.form->Letters(), letters);
     QCOMPARE(next.State().FoundWords.Items(), found);
     QCOMPARE(next.Find<TVarnelGrid>(QStringLiteral("Grid"))->Cells(0, 0), found.first());
+}
+
+namespace {
+
+// What the player sees of a letter set's total: the hint on the progress bar (the total and
+// the answer count), the bar's end, the rank list, the count in the Answers window and the
+// share of the total the found words hold.
+struct Totals {
+    QString hint;
+    int barEnd = 0;
+    QStringList ranks;
+    QString answerCount;
+    double ratio = 0.0;
+};
+
+Totals TotalsShown(Program &p)
+{
+    Totals totals;
+    const TALProgressBar *bar = p.Find<TALProgressBar>(QStringLiteral("PBar"));
+    totals.hint = bar->toolTip();
+    totals.barEnd = bar->Max();
+    const TVarnelGrid *ranks = p.Find<TVarnelGrid>(QStringLiteral("RankGrid"));
+    for (int row = 0; row < ranks->RowCount(); ++row)
+        totals.ranks << ranks->Cells(0, row);
+    ModalHook::WhenModal([&totals](QWidget *modal) {
+        auto *window = qobject_cast<TAnswerForm *>(modal);
+        QVERIFY(window);
+        totals.answerCount = window->TotalWds->text();
+        window->EnterBtnClick();
+    });
+    Click(p.Find<TPanelButton>(QStringLiteral("AnswerBtn")));
+    totals.ratio = p.form->ScoreRatioValue();
+    return totals;
+}
+
+} // namespace
+
+void TestSavedProgress::totalsAreTheSameAfterARestart()
+{
+    // "dean" is a word of the letters the speller takes, too short for the answer list:
+    // finding it adds it to the answers, and the game resumed after a restart has it there too.
+    const QString letters = QStringLiteral("aedigns");
+    const QString dean = QStringLiteral("dean");
+    Totals before;
+    QString stored;
+    {
+        Program p;
+        AnswerOptions([&letters](TQMForm *window) {
+            window->LetterEdit->clear();
+            QTest::keyClicks(window->LetterEdit, letters);
+        });
+        ClickMenu(p, "Options");
+        QCOMPARE(p.form->Letters(), letters);
+        QVERIFY(!p.State().AnswerWords.Contains(dean));
+        const int listed = p.State().AnswerWords.Count();
+        const int total = LettrixScore::SumScores(p.State().AnswerWords);
+        PlayToAStoredScore(p);
+        QTest::keyClicks(p.form.get(), dean);
+        QTest::keyClick(p.form.get(), Qt::Key_Return);
+        QVERIFY(p.State().FoundWords.Contains(dean));
+        QCOMPARE(p.State().AnswerWords.Count(), listed + 1);
+        before = TotalsShown(p);
+        const MessageTexts &texts = p.State().Messages;
+        QCOMPARE(before.hint, QStringLiteral("%1:  %2\n%3:  %4")
+                                  .arg(texts[qm_maxscore])
+                                  .arg(LettrixScore::GradeOf(0, total + LettrixScore::ScoreOf(dean)).BarMax)
+                                  .arg(texts[qm_maxwords])
+                                  .arg(listed + 1));
+        QCOMPARE(before.answerCount, QStringLiteral("%1 words").arg(listed + 1));
+        p.form->SaveScore();
+        stored = StoredScore(p.State(), letters);
+        QVERIFY(!stored.isEmpty());
+        p.Quit();
+    }
+    Program p;
+    QCOMPARE(p.form->Letters(), letters);
+    QVERIFY(p.State().FoundWords.Contains(dean));
+    const Totals after = TotalsShown(p);
+    QCOMPARE(after.hint, before.hint);
+    QCOMPARE(after.barEnd, before.barEnd);
+    QCOMPARE(after.ranks, before.ranks);
+    QCOMPARE(after.answerCount, before.answerCount);
+    QCOMPARE(after.ratio, before.ratio);
+    // Stored again, the score is the one stored before the restart (the history keeps the
+    // best: a share of a smaller total would replace it).
+    p.form->SaveScore();
+    QCOMPARE(StoredScore(p.State(), letters), stored);
+    // With every answer found the score is the total.
+    while (!UnfoundAnswer(p.State()).isEmpty() && !QTest::currentTestFailed())
+        PlayOneWord(p);
+    QCOMPARE(LettrixScore::SumScores(p.State().FoundWords), LettrixScore::SumScores(p.State().AnswerWords));
+    QVERIFY(p.State().AnswerWords.Contains(dean));
 }
 
 void TestSavedProgress::guesslyResultIsStoredBeforeItIsAnnounced_data()

@@ -7,11 +7,9 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -29,15 +27,6 @@ CanvasFont GridFont(int pixels, bool bold = false)
     f.color = clBlack;
     f.style.bold = bold;
     return f;
-}
-
-// A stored place that lies off every screen (a monitor that is gone, a hand-edited file)
-// would put the window out of reach; it then opens where the system puts it.
-bool IsUsablePlace(const TRect &r)
-{
-    if (r.right - r.left <= 0 || r.bottom - r.top <= 0)
-        return false;
-    return MyUtils::IsOnSomeScreen(r);
 }
 
 QFrame *BottomOf(QWidget *page, TColor color, QLabel *label, TPanelButton *button)
@@ -200,10 +189,7 @@ void THistoryForm::FormShow()
         const QSignalBlocker quiet(Tab);
         Tab->setCurrentIndex(state_.Game == 1 ? 1 : 0);
     }
-    // A stored place larger than the screen is cut to it.
-    const TRect place = MyUtils::FitToScreen(state_.HistScreen, *this);
-    if (IsUsablePlace(place))
-        MyUtils::SetFormBounds(place, *this);
+    PlaceOnScreen(state_.HistScreen);
     TabChange();
 }
 

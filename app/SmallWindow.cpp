@@ -1,5 +1,6 @@
 #include "app/SmallWindow.h"
 
+#include "controls/FormBounds.h"
 #include "controls/PanelButton.h"
 #include "platform/Colors.h"
 
@@ -73,6 +74,27 @@ void SmallWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
     QDialog::changeEvent(event);
+}
+
+void SmallWindow::showEvent(QShowEvent *event)
+{
+    // A window that was not put anywhere opens over the main window, as the dialog places
+    // it, each time it is shown; it is only made whole on the screen here.
+    const bool putSomewhere = testAttribute(Qt::WA_Moved);
+    QDialog::showEvent(event);
+    PlaceOnScreen();
+    setAttribute(Qt::WA_Moved, putSomewhere);
+}
+
+void SmallWindow::PlaceOnScreen(std::optional<TRect> wanted)
+{
+    // A minimum the window set itself since it was last placed is its designed one.
+    if (minimumSize() != placedMinimum_)
+        designedMinimum_ = minimumSize();
+    const MyUtils::WindowPlace place =
+        MyUtils::PlaceOnScreens(wanted.value_or(MyUtils::GetFormBounds(*this)), designedMinimum_, *this);
+    placedMinimum_ = place.minimum;
+    MyUtils::ApplyPlace(place, *this);
 }
 
 void SmallWindow::ShowMessage(const QString &text)

@@ -11,6 +11,8 @@
 #include <QFont>
 #include <QSize>
 
+#include <optional>
+
 class QFrame;
 class TPanelButton;
 
@@ -26,8 +28,15 @@ public:
     // A button as every window of the game has them: rounded, white bold caption.
     static TPanelButton *MakeButton(QWidget *parent, const QString &name, const QRect &place, TColor color);
 
+    // Puts the window whole on a screen at the wanted bounds (its present ones when none are
+    // given), as large as it is, but no larger than the screen; on a screen smaller than
+    // the window's minimum size, the minimum is cut to it.
+    void PlaceOnScreen(std::optional<TRect> wanted = std::nullopt);
+
 protected:
     void changeEvent(QEvent *event) override;
+    // Every showing starts whole on a screen.
+    void showEvent(QShowEvent *event) override;
     // Sets the texts of the window in the current interface language.
     virtual void RetranslateUi();
     // A text of this window's catalogue context.
@@ -42,4 +51,7 @@ protected:
 
 private:
     const char *caption_;
+    // The minimum size the window was given, and the one a small screen cut it to.
+    QSize designedMinimum_;
+    QSize placedMinimum_;
 };

@@ -7,6 +7,7 @@
 #include "game/LettersAhead.h"
 #include "game/LettrixLetters.h"
 #include "game/ProgramState.h"
+#include "controls/WindowPlace.h"
 #include "platform/Colors.h"
 #include "platform/ColorValues.h"
 
@@ -25,6 +26,7 @@ class QFrame;
 class QIcon;
 class QLabel;
 class QMenu;
+class QScrollArea;
 class QPainter;
 class QRect;
 class QTabBar;
@@ -70,6 +72,10 @@ public:
 
     // The four smaller windows, created after this one.
     void AttachWindows(TQMForm *options, THistoryForm *history, THelpForm *help, TAnswerForm *answers);
+
+    // The window's inside as designed, also its minimum size where the screen has room for
+    // it; on a smaller screen the window is smaller and its pages scroll.
+    static constexpr QSize DesignedSize{775, 725};
 
     ProgramState &State() { return state_; }
     const QString &Letters() const { return Letters_; }
@@ -163,6 +169,9 @@ private:
     void BuildQuintlePage();
     void ConnectButtons();
     void PlacePages();
+    // The height of the window the pages are laid out for: the window's own, or more while
+    // the pages scroll in a window smaller than designed.
+    int ClientHeight() const;
     void RetranslateUi();
     static QIcon FlagIcon(int languageNumber);
     LetterSetContext LetterContext();
@@ -245,6 +254,10 @@ private:
     // Once the window is on screen and painted: its place, the language and the stored game.
     bool FirstExpose(QObject *watched, QEvent *event);
     void FormShow();
+    // Puts the window whole on a screen at the wanted bounds, at least at its designed size,
+    // cut to the screen where that is smaller; the pages then scroll.
+    void PlaceOnScreen(const TRect &wanted);
+    MyUtils::WindowPlace PlaceFor(const TRect &wanted) const;
     // Keeps Game equal to the selected tab and shows that game's page.
     void ShowGamePage();
     // Runs a step of the start; a failure is shown to the player and the start goes on.
@@ -273,7 +286,7 @@ private:
     double ScoreRatio = 0.0;
     int RankIndex = 0;
     int PressedKey = 0;              // the key held down with the mouse, 1..7; 0 none
-    int OldHeight = 0;               // the window height the keys were last placed for
+    int OldHeight = 0;               // the client height the keys were last placed for
     // The right-hand panel: designed wide enough for the English rank titles, wider when the
     // titles of the language need it.
     static constexpr int DesignedRightPanelWidth = 192;
@@ -288,8 +301,11 @@ private:
     THelpForm *HelpForm = nullptr;
     TAnswerForm *AnswerForm = nullptr;
 
-    // Controls of the layout.
+    // Controls of the layout. Both game pages lie on Page, which keeps the designed size and
+    // scrolls in PageScroller when the window is smaller.
+    QScrollArea *PageScroller = nullptr;
     QWidget *Page = nullptr;
+    int MenuHeight = 0; // the menu bar's height at the designed width
     QTabBar *Tab = nullptr;
     QMenu *LanguageMenu = nullptr;
     QAction *OptionsItem = nullptr;

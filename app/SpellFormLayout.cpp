@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QTabBar>
 
 namespace {
@@ -113,12 +114,25 @@ void TSpellForm::BuildLayout()
     Q_INIT_RESOURCE(resources);
     KeyFilter = std::make_unique<KeyPreviewFilter>(*this); // every typed key reaches the game first
     setWindowTitle(QStringLiteral("Quillmoor"));
-    resize(775, 725);
-    setMinimumSize(775, 725);
+    resize(DesignedSize);
+    setMinimumSize(DesignedSize);
     BuildMenu();
 
-    Page = new QWidget(this);
-    setCentralWidget(Page);
+    PageScroller = new QScrollArea(this);
+    PageScroller->setObjectName(QStringLiteral("PageScroller"));
+    PageScroller->setFrameShape(QFrame::NoFrame);
+    PageScroller->setWidgetResizable(true);
+    // Every key belongs to the game; the scroll bars are there for the mouse.
+    PageScroller->setFocusPolicy(Qt::NoFocus);
+    Page = new QWidget;
+    Page->setObjectName(QStringLiteral("Page"));
+    // The pages are laid out for the designed window less its menu bar.
+    MenuHeight = menuBar()->heightForWidth(DesignedSize.width());
+    if (MenuHeight <= 0)
+        MenuHeight = menuBar()->sizeHint().height();
+    Page->setMinimumSize(DesignedSize.width(), DesignedSize.height() - MenuHeight);
+    PageScroller->setWidget(Page);
+    setCentralWidget(PageScroller);
     Page->installEventFilter(this);
     Paint(Page, clActiveCaption);
 
@@ -356,6 +370,11 @@ void TSpellForm::PlacePages()
     for (QWidget *button : std::initializer_list<QWidget *>{DonateBtn1, NewGameBtn1, Clock1, EnterBtn1, BackspaceBtn1})
         button->move(right + (button == Clock1 ? Clock1Indent : 0), button->y());
     FormResize();
+}
+
+int TSpellForm::ClientHeight() const
+{
+    return std::max(height(), MenuHeight + Page->height());
 }
 
 QIcon TSpellForm::FlagIcon(int languageNumber)

@@ -68,8 +68,8 @@ void TSpellForm::ShuffleKeys()
 void TSpellForm::LayoutKeys(int step)
 {
     // The keys keep their distance from the window's bottom edge.
-    const QPoint centre(130, height() - 275);
-    OldHeight = height();
+    const QPoint centre(130, ClientHeight() - 275);
+    OldHeight = ClientHeight();
     for (int i = 1; i <= int(Keys.size()); ++i) {
         const int entry = i == 1 ? 0 : (step % 2 == 0 ? 2 * i - 3 : 2 * i - 2);
         const QPoint place = centre + Offsets[std::size_t(entry)];
@@ -116,8 +116,8 @@ void TSpellForm::LettrixPanelMouseUp()
 
 void TSpellForm::LettrixPanelResize()
 {
-    const int dh = height() - OldHeight;
-    OldHeight = height();
+    const int dh = ClientHeight() - OldHeight;
+    OldHeight = ClientHeight();
     if (dh == 0)
         return;
     for (TWordKey *key : Keys)

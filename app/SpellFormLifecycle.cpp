@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QWindow>
@@ -102,19 +104,20 @@ void TSpellForm::ReadSettings()
     state_.ClockStyle = stored.ClockStyle;
     state_.ShowSeconds = stored.ShowSeconds;
     state_.Elapsed = stored.Elapsed;
-    // A stored size larger than the screen (a hand-edited file) would make a window of
-    // gigabytes that the program then stores again; it is cut to the screen at once, and to
-    // the screen with the window's frame once it is framed (FormShow, and the history
-    // window's FormShow).
-    state_.MainScreen = MyUtils::FitToScreen(stored.MainScreen, *this);
-    state_.HistScreen = MyUtils::FitToScreen(stored.HistScreen, *this);
+    // A stored place off the screens or larger than them (another monitor, a hand-edited
+    // file) would leave controls out of reach, or make a window of gigabytes that the program
+    // then stores again: both are put on a screen at once, and again with the window's frame
+    // once it is framed (FormShow, and the history window's FormShow).
+    state_.HistScreen = MyUtils::PlaceOnScreens(stored.HistScreen, QSize(), *this).bounds;
     state_.FoundWords = stored.FoundWords;
     if (state_.Player == QStringLiteral("xx"))
         state_.Player = MyUtils::GetWindowsUserName();
 
     // The size now, so the window appears at it; the place once it is framed (FormShow).
-    const TRect &bounds = state_.MainScreen;
-    resize(std::max(0, bounds.right - bounds.left), std::max(0, bounds.bottom - bounds.top));
+    const MyUtils::WindowPlace place = PlaceFor(stored.MainScreen);
+    state_.MainScreen = place.bounds;
+    setMinimumSize(place.minimum);
+    resize(place.bounds.right - place.bounds.left, place.bounds.bottom - place.bounds.top);
     // The window is painted in the player's language and clock style from the start, also
     // while a first import keeps it waiting.
     ShowInterfaceLanguage();
@@ -124,10 +127,7 @@ void TSpellForm::ReadSettings()
 
 void TSpellForm::FormShow()
 {
-    MyUtils::SetFormBounds(MyUtils::FitToScreen(state_.MainScreen, *this), *this);
-    // A window off every screen goes to the default place instead.
-    if (!MyUtils::IsOnSomeScreen(MyUtils::GetFormBounds(*this)))
-        MyUtils::SetFormBounds(StoredSettings::DefaultMainScreen, *this);
+    PlaceOnScreen(state_.MainScreen);
     {
         const QSignalBlocker quiet(Tab);
         Tab->setCurrentIndex(state_.Game);
@@ -144,6 +144,24 @@ void TSpellForm::FormShow()
         SetupClock(); // the stored time and clock style stay, whatever the database does
     ShowGamePage();
     ShuffleLetters(0);
+}
+
+MyUtils::WindowPlace TSpellForm::PlaceFor(const TRect &wanted) const
+{
+    const MyUtils::WindowPlace place = MyUtils::PlaceOnScreens(wanted, DesignedSize, *this);
+    // Pages that scroll one way take a scroll bar from the window's other side; where the
+    // screen has room the window gets it back, so they need not scroll both ways.
+    QSize designed = DesignedSize;
+    if (place.minimum.height() < DesignedSize.height())
+        designed.rwidth() += PageScroller->verticalScrollBar()->sizeHint().width();
+    if (place.minimum.width() < DesignedSize.width())
+        designed.rheight() += PageScroller->horizontalScrollBar()->sizeHint().height();
+    return designed == DesignedSize ? place : MyUtils::PlaceOnScreens(wanted, designed, *this);
+}
+
+void TSpellForm::PlaceOnScreen(const TRect &wanted)
+{
+    MyUtils::ApplyPlace(PlaceFor(wanted), *this);
 }
 
 void TSpellForm::ShowGamePage()

@@ -117,7 +117,7 @@ void TSpellForm::FormResize()
         FillGrid();
         MeasuringBold = false;
     } else {
-        Block->move(std::max(0, (width() - Block->width()) / 2), Block->y());
+        Block->move(std::max(0, (Page->width() - Block->width()) / 2), Block->y());
         UsedGrid->move(Block->x(), UsedGrid->y());
         BadWord->move(Block->x(), BadWord->y());
     }

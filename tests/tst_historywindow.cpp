@@ -495,14 +495,14 @@ void TestHistoryWindow::executeOpensOnActiveGameAndKeepsPlace()
     AddGuesslyResult(*f.state.Db, QStringLiteral("Ann"), QStringLiteral("slate"), QStringLiteral("3"),
                      QStringLiteral("00:00:50"));
     f.state.Game = 1;
-    f.state.HistScreen = TRect{40, 50, 40 + 800, 50 + 320};
+    f.state.HistScreen = TRect{40, 50, 40 + 700, 50 + 320};
     THistoryForm form(f.state);
     int shownTab = -1;
     WhenModal([&](QWidget *modal) {
         auto *window = qobject_cast<THistoryForm *>(modal);
         QVERIFY(window);
         shownTab = window->Tab->currentIndex();
-        QCOMPARE(window->size(), QSize(800, 320));
+        QCOMPARE(window->size(), QSize(700, 320));
         // The other tab shows the other game's list.
         window->Tab->setCurrentIndex(0);
         QVERIFY(window->LettrixPanel->isVisible());

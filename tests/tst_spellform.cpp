@@ -127,8 +127,8 @@ void TestSpellForm::firstRunDefaults()
     QVERIFY(state.ShowSeconds);
     QCOMPARE(state.Elapsed, 0);
     // The default place, cut to the width of the test screen (800 × 800, frames of 2 pixels
-    // each side), which its 805 pixels overrun.
-    QCOMPARE(form->pos(), QPoint(0, 158));
+    // each side), which its 805 pixels overrun, and moved up so that its bottom is on it.
+    QCOMPARE(form->pos(), QPoint(0, 800 - 2 - 725 - 2));
     QCOMPARE(form->width(), 796);
     QCOMPARE(form->height(), 725); // 438 stored, raised to the minimum
     QVERIFY(form->findChild<QWidget *>(QStringLiteral("LettrixPanel"))->isVisible());
@@ -181,7 +181,7 @@ void TestSpellForm::exitRewritesBothSectionsAndKeepsOthers()
     QVERIFY(written.contains("[Game]\n1=grout\n2=tout\n"));
     QVERIFY(!written.contains("wort"));
     QVERIFY(written.contains("Player=Ann\nGame=1\n"));
-    QVERIFY(written.contains("MainScreen=0,158,796,883\n")); // the default place, cut to the test screen
+    QVERIFY(written.contains("MainScreen=0,71,796,796\n")); // the default place, made whole on the test screen
 }
 
 void TestSpellForm::exitRollsBackWhatNoCommitCovered()
@@ -210,7 +210,7 @@ void TestSpellForm::handEditedFileStartsOnScreen()
                  "HistScreen=-90000,-90000,-89000,-89000\n[Mine]\nKeep=me\n");
     {
         auto form = ShowSpellForm();
-        QCOMPARE(form->pos(), QPoint(0, 158)); // the default place, cut to the test screen
+        QCOMPARE(form->pos(), QPoint(0, 71)); // the default place, made whole on the test screen
         // Twelve letters are no set: a new one is drawn.
         QCOMPARE(CodePoints::Length(form->Letters()), 7);
         QCOMPARE(form->State().ClockStyle, 0);
@@ -218,9 +218,11 @@ void TestSpellForm::handEditedFileStartsOnScreen()
     }
     QVERIFY(ReadOptions().contains("[Mine]\nKeep=me\n"));
 
+    // A place off every screen moves onto the nearest corner of the screen, its size cut to it.
     WriteOptions("[Options]\nMainScreen=-5000,-5000,-4000,-4000\n");
     auto form = ShowSpellForm();
-    QCOMPARE(form->pos(), QPoint(557, 158));
+    QCOMPARE(form->pos(), QPoint(0, 0));
+    QCOMPARE(form->size(), QSize(796, 796));
 }
 
 void TestSpellForm::settingsThatCannotBeUsed_data()

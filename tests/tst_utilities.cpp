@@ -10,9 +10,12 @@
 #include "platform/WordList.h"
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QMargins>
 #include <QWidget>
 #include <QtTest>
+
+#include <algorithm>
 
 Q_DECLARE_METATYPE(TRect)
 
@@ -44,9 +47,8 @@ private slots:
     void assignAddsAsOneByOne_data();
     void assignAddsAsOneByOne();
     void formBoundsRoundTrip();
-    void fitToArea_data();
-    void fitToArea();
-    void fitToAreaInPlace();
+    void placeWindow_data();
+    void placeWindow();
     void userNameIsBounded();
 };
 
@@ -298,54 +300,107 @@ void TestUtilities::assignAddsAsOneByOne()
     QCOMPARE(assigned.Items(), added.Items());
 }
 
-void TestUtilities::fitToArea_data()
+void TestUtilities::placeWindow_data()
 {
-    QTest::addColumn<TRect>("rect");
-    QTest::addColumn<QRect>("area");
+    QTest::addColumn<TRect>("wanted");
+    QTest::addColumn<QSize>("designed");
     QTest::addColumn<QMargins>("frame");
-    QTest::addColumn<TRect>("fitted");
-    const QRect screen(0, 0, 1280, 1024);
+    QTest::addColumn<QList<QRect>>("areas");
+    QTest::addColumn<TRect>("placed");
+    QTest::addColumn<QSize>("minimum");
+    // The main window: its default place and designed size, and a window manager's frame.
+    const TRect firstStart{557, 158, 1362, 596};
+    const QSize main(775, 725);
+    const QMargins frame(4, 24, 4, 4);
     const QMargins none;
-    const QMargins frame(1, 24, 1, 1);
-    QTest::newRow("fits: unchanged") << TRect {557, 158, 1362, 883} << screen << none << TRect {557, 158, 1362, 883};
-    QTest::newRow("off the screen but small: unchanged, for the caller to move on")
-        << TRect {5000, 5000, 5800, 5725} << screen << none << TRect {5000, 5000, 5800, 5725};
-    QTest::newRow("huge: the whole area") << TRect {0, 0, 100000, 100000} << screen << none << TRect {0, 0, 1280, 1024};
+    const QRect fullHd(0, 0, 1920, 1080);
+    const QRect laptop(0, 0, 1366, 768);
+    const QList<QRect> twoScreens{fullHd, QRect(1920, 0, 1366, 768)};
+
+    QTest::newRow("1366x768, first start: moved up whole, designed size")
+        << firstStart << main << frame << QList<QRect>{laptop} << TRect{553, 15, 1358, 740} << main;
+    QTest::newRow("1366x768 with a panel below, first start: as high as the area, scrolls")
+        << firstStart << main << frame << QList<QRect>{QRect(0, 0, 1366, 736)} << TRect{553, 0, 1358, 708}
+        << QSize(775, 708);
+    QTest::newRow("800x600, first start: the whole area, scrolls")
+        << firstStart << main << frame << QList<QRect>{QRect(0, 0, 800, 600)} << TRect{0, 0, 792, 572}
+        << QSize(775, 572);
+    QTest::newRow("1600x1000 at scale 2 (800x500), first start: the whole area, scrolls")
+        << firstStart << main << frame << QList<QRect>{QRect(0, 0, 800, 500)} << TRect{0, 0, 792, 472}
+        << QSize(775, 472);
+    QTest::newRow("1920x1080 at 150 % (1280x720), first start: as high as the area, scrolls")
+        << firstStart << main << frame << QList<QRect>{QRect(0, 0, 1280, 720)} << TRect{467, 0, 1272, 692}
+        << QSize(775, 692);
+    QTest::newRow("a stored place on the screen: kept")
+        << TRect{100, 50, 1000, 810} << main << frame << QList<QRect>{fullHd} << TRect{100, 50, 1000, 810} << main;
+    QTest::newRow("a stored place below the screen's bottom: moved up, size kept")
+        << TRect{100, 500, 1000, 1260} << main << frame << QList<QRect>{fullHd} << TRect{100, 292, 1000, 1052}
+        << main;
+    QTest::newRow("a stored place off every screen: moved to the nearest corner")
+        << TRect{-5000, -5000, -4000, -4000} << main << frame << QList<QRect>{fullHd} << TRect{0, 0, 1000, 1000}
+        << main;
+    QTest::newRow("a stored place on a screen that is gone: moved to the nearest edge")
+        << TRect{2000, 100, 2900, 900} << main << frame << QList<QRect>{fullHd} << TRect{1012, 100, 1912, 900}
+        << main;
+    QTest::newRow("on the second screen: kept")
+        << TRect{2000, 10, 2800, 735} << main << frame << twoScreens << TRect{2000, 10, 2800, 735} << main;
+    QTest::newRow("below the second screen's bottom: moved up on it")
+        << TRect{2000, 300, 2800, 1025} << main << frame << twoScreens << TRect{2000, 15, 2800, 740} << main;
+    QTest::newRow("taller than the second screen: cut to it")
+        << TRect{2000, 0, 2900, 1000} << main << frame << twoScreens << TRect{2000, 0, 2900, 740} << main;
+    QTest::newRow("mostly on the first screen: whole on the first")
+        << TRect{1500, 100, 2300, 825} << main << frame << twoScreens << TRect{1112, 100, 1912, 825} << main;
+    QTest::newRow("a small window at its stored place on 800x500: moved whole onto it")
+        << TRect{600, 300, 1120, 560} << QSize(670, 300) << frame << QList<QRect>{QRect(0, 0, 800, 500)}
+        << TRect{122, 172, 792, 472} << QSize(670, 300);
+    QTest::newRow("huge: the whole area") << TRect{0, 0, 100000, 100000} << main << none
+                                          << QList<QRect>{QRect(0, 0, 1280, 1024)} << TRect{0, 0, 1280, 1024} << main;
     QTest::newRow("huge with a frame: the frame fits")
-        << TRect {0, 0, 100000, 100000} << screen << frame << TRect {0, 0, 1278, 999};
-    QTest::newRow("too wide only: height and top kept")
-        << TRect {300, 100, 2300, 800} << screen << none << TRect {0, 100, 1280, 800};
-    QTest::newRow("a panel at the top") << TRect {10, 10, 900, 5000} << QRect(0, 30, 1280, 994) << none
-                                        << TRect {10, 30, 900, 1024};
-    QTest::newRow("the second screen") << TRect {1300, -50, 9000, 900} << QRect(1280, 0, 1920, 1080) << none
-                                       << TRect {1280, -50, 3200, 900};
-    QTest::newRow("extremes do not overflow") << TRect {-2147483647 - 1, 0, 2147483647, 10} << screen << none
-                                              << TRect {0, 0, 1280, 10};
-    QTest::newRow("negative size counts as nothing") << TRect {100, 100, 50, 40} << screen << none
-                                                     << TRect {100, 100, 100, 100};
+        << TRect{0, 0, 100000, 100000} << main << QMargins(1, 24, 1, 1) << QList<QRect>{QRect(0, 0, 1280, 1024)}
+        << TRect{0, 0, 1278, 999} << main;
+    QTest::newRow("too wide only: height and top kept") << TRect{300, 100, 2300, 800} << QSize() << none
+                                                        << QList<QRect>{QRect(0, 0, 1280, 1024)}
+                                                        << TRect{0, 100, 1280, 800} << QSize(0, 0);
+    QTest::newRow("a panel at the top") << TRect{10, 10, 900, 5000} << QSize() << none
+                                        << QList<QRect>{QRect(0, 30, 1280, 994)} << TRect{10, 30, 900, 1024}
+                                        << QSize(0, 0);
+    QTest::newRow("far too wide, mostly on the second screen")
+        << TRect{1300, -50, 9000, 900} << QSize() << none
+        << QList<QRect>{QRect(0, 0, 1280, 1024), QRect(1280, 0, 1920, 1080)} << TRect{1280, 0, 3200, 950}
+        << QSize(0, 0);
+    QTest::newRow("extremes do not overflow") << TRect{-2147483647 - 1, 0, 2147483647, 10} << main << none
+                                              << QList<QRect>{QRect(0, 0, 1280, 1024)} << TRect{0, 0, 1280, 725}
+                                              << main;
+    QTest::newRow("negative size: the designed size") << TRect{100, 100, 50, 40} << main << none
+                                                      << QList<QRect>{QRect(0, 0, 1280, 1024)}
+                                                      << TRect{100, 100, 875, 825} << main;
+    QTest::newRow("no screen known: the place kept, the designed size")
+        << firstStart << main << frame << QList<QRect>{} << TRect{557, 158, 1362, 883} << main;
+    QTest::newRow("no screen known, far out: no overflow")
+        << TRect{2147483000, 0, 2147483647, 10} << main << none << QList<QRect>{} << TRect{2147483000, 0, 2147483647, 725}
+        << main;
 }
 
-void TestUtilities::fitToAreaInPlace()
+void TestUtilities::placeWindow()
 {
-    // Off every screen the caller moves the window on; only its size is cut meanwhile.
-    const TRect fitted = MyUtils::FitToArea(TRect {-5000, -5000, 95000, -4000}, QRect(0, 0, 1280, 1024), {}, false);
-    QCOMPARE(fitted.left, -5000);
-    QCOMPARE(fitted.top, -5000);
-    QCOMPARE(fitted.right, -5000 + 1280);
-    QCOMPARE(fitted.bottom, -4000);
-}
-
-void TestUtilities::fitToArea()
-{
-    QFETCH(TRect, rect);
-    QFETCH(QRect, area);
+    QFETCH(TRect, wanted);
+    QFETCH(QSize, designed);
     QFETCH(QMargins, frame);
-    QFETCH(TRect, fitted);
-    const TRect result = MyUtils::FitToArea(rect, area, frame);
-    QCOMPARE(result.left, fitted.left);
-    QCOMPARE(result.top, fitted.top);
-    QCOMPARE(result.right, fitted.right);
-    QCOMPARE(result.bottom, fitted.bottom);
+    QFETCH(QList<QRect>, areas);
+    QFETCH(TRect, placed);
+    QFETCH(QSize, minimum);
+    const MyUtils::WindowPlace place = MyUtils::PlaceWindow(wanted, designed, frame, areas);
+    const auto text = [](const TRect &r) {
+        return QStringLiteral("%1,%2,%3,%4").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom);
+    };
+    QCOMPARE(text(place.bounds), text(placed));
+    QCOMPARE(place.minimum, minimum);
+    // Wherever there is a screen, the window with its frame lies whole on one.
+    if (!areas.isEmpty()) {
+        const QRect framed(placed.left, placed.top, placed.right - placed.left + frame.left() + frame.right(),
+                           placed.bottom - placed.top + frame.top() + frame.bottom());
+        QVERIFY(std::any_of(areas.cbegin(), areas.cend(), [&framed](const QRect &area) { return area.contains(framed); }));
+    }
 }
 
 void TestUtilities::formBoundsRoundTrip()

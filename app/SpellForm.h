@@ -11,6 +11,7 @@
 #include "platform/ColorValues.h"
 
 #include "platform/BusyCursor.h"
+#include "platform/BusyWindows.h"
 
 #include <QMainWindow>
 
@@ -279,6 +280,9 @@ private:
     // prefetch ends before the speller or the database it reads does.
     QString SpellerDictionary;
     std::unique_ptr<LetterPrefetch> Prefetch;
+    // A language switch keeps the windows painted while it imports or waits for a first set,
+    // and takes no input meanwhile.
+    BusyWindows Busy;
 
     TQMForm *QMForm = nullptr;
     THistoryForm *HistoryForm = nullptr;

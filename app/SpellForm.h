@@ -96,9 +96,10 @@ public:
     // Switches interface, speller, word tables, alphabet and banned words to the current
     // language; a non-empty letter set is kept, an empty one makes it draw a new set.
     void LanguageChange(const QString &letters);
-    // The Language menu: switch to the language and start a new game in it. A language whose
-    // dictionary is missing or refused, or whose words cannot be read, leaves the program in
-    // the language it was in, with its letters and found words.
+    // The Language menu: switch to the language and start a new game in it, on the one new
+    // letter set the switch draws. A language whose dictionary is missing or refused, or
+    // whose words cannot be read, leaves the program in the language it was in, with its
+    // letters and found words.
     void LanguageClick(int number);
     // Draws a new letter set; false when none was found (the caller tells the player).
     bool GetLetters();

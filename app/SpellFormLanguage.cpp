@@ -108,7 +108,13 @@ void TSpellForm::LanguageClick(int number)
         QMessageBox::warning(this, windowTitle(), refusal());
         return;
     }
-    NewGameClick();
+    // The switch drew the new letter set (the set left was stored above): the game starts on
+    // it, so the player sees one set, the one kept. On the Guessly tab a Guessly game starts.
+    if (state_.Game == 1)
+        StartNewQuintleGame();
+    else
+        StartNewGame();
+    WriteSettings();
 }
 
 void TSpellForm::ReturnToLanguage(std::uint8_t number)

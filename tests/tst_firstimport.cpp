@@ -1,14 +1,16 @@
 // The first use of a language as the player sees it, with the real Debian dictionaries: the
 // window is painted and answers the window system all through the import while it takes no
-// input.
+// input, and the language click shows one letter set, the one the game then plays.
 
 #include "LanguageFixture.h"
 
+#include "app/WordKey.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <optional>
 
 using namespace LanguageFixture;
@@ -95,6 +97,44 @@ private:
     const QString firstInsert_;
 };
 
+// The letters on the keys each time they are painted, while the letters in play are others
+// than the ones given.
+class PaintedLetters : public QObject {
+public:
+    PaintedLetters(TSpellForm &form, const QString &before) : form_(form), before_(before)
+    {
+        layer_ = form.findChild<QWidget *>(QStringLiteral("KeyLayer"));
+        if (layer_)
+            layer_->installEventFilter(this);
+    }
+
+    static QString Sorted(QString letters)
+    {
+        std::sort(letters.begin(), letters.end());
+        return letters;
+    }
+
+    QWidget *layer_ = nullptr;
+    QStringList sets; // each set painted, its letters sorted, in the order first painted
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == layer_ && event->type() == QEvent::Paint && form_.Letters() != before_) {
+            QString keys;
+            for (int number = 1; number <= 7; ++number)
+                keys += form_.Key(number)->Letter;
+            if (!sets.contains(Sorted(keys)))
+                sets << Sorted(keys);
+        }
+        return false;
+    }
+
+private:
+    TSpellForm &form_;
+    const QString before_;
+};
+
 void Choose(TSpellForm &form, const char *language)
 {
     auto *item = form.menuBar()->findChild<QAction *>(QString::fromLatin1(language));
@@ -110,6 +150,7 @@ class TestFirstImport : public QObject {
 private slots:
     void windowIsPaintedAndTakesNoInputDuringTheImport_data();
     void windowIsPaintedAndTakesNoInputDuringTheImport();
+    void languageClickShowsOneLetterSet();
 };
 
 void TestFirstImport::windowIsPaintedAndTakesNoInputDuringTheImport_data()
@@ -155,6 +196,34 @@ void TestFirstImport::windowIsPaintedAndTakesNoInputDuringTheImport()
     // The player's close is not lost: the window closes, once the import is done.
     QVERIFY(watch->visibleAtTheEnd);
     QTRY_VERIFY(!form->isVisible());
+}
+
+void TestFirstImport::languageClickShowsOneLetterSet()
+{
+    TestSupport::FreshDataHome();
+    TestSupport::MessageBoxWatcher boxes;
+    auto form = MakeForm();
+    Show(*form);
+    const QString english = form->Letters();
+    QCOMPARE(english.size(), 7);
+    PaintedLetters painted(*form, english);
+    QVERIFY(painted.layer_);
+
+    Choose(*form, "Italian"); // imports Italian, then draws its first set
+    QCOMPARE(form->State().WordsTable, QStringLiteral("it_Words"));
+    QCOMPARE(form->Letters().size(), 7);
+    QVERIFY(form->State().AnswerWords.Count() >= 25);
+    const QString shown = form->Letters();
+    // Once the search ahead has its sets ready, nothing changes the letters in play.
+    QTRY_COMPARE_WITH_TIMEOUT(form->SetsReadyAhead(), TSpellForm::KeptSetsAhead, 120000);
+    QCoreApplication::processEvents();
+    painted.layer_->repaint();
+    QCOMPARE(form->Letters(), shown);
+    // One set came on the keys, the one in play, and the settings file holds it.
+    QCOMPARE(painted.sets, QStringList {PaintedLetters::Sorted(shown)});
+    QVERIFY2(ReadOptions().contains("Letters=" + shown.toUtf8()), ReadOptions().constData());
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'|')));
+    form->FormDestroy();
 }
 
 QTEST_MAIN(TestFirstImport)

@@ -12,6 +12,7 @@
 #include "platform/ColorValues.h"
 
 #include "platform/BusyCursor.h"
+#include "platform/BusyWindows.h"
 
 #include <QMainWindow>
 
@@ -102,9 +103,10 @@ public:
     // Switches interface, speller, word tables, alphabet and banned words to the current
     // language; a non-empty letter set is kept, an empty one makes it draw a new set.
     void LanguageChange(const QString &letters);
-    // The Language menu: switch to the language and start a new game in it. A language whose
-    // dictionary is missing or refused, or whose words cannot be read, leaves the program in
-    // the language it was in, with its letters and found words.
+    // The Language menu: switch to the language and start a new game in it, on the one new
+    // letter set the switch draws. A language whose dictionary is missing or refused, or
+    // whose words cannot be read, leaves the program in the language it was in, with its
+    // letters and found words.
     void LanguageClick(int number);
     // Draws a new letter set; false when none was found (the caller tells the player).
     bool GetLetters();
@@ -295,6 +297,9 @@ private:
     // prefetch ends before the speller or the database it reads does.
     QString SpellerDictionary;
     std::unique_ptr<LetterPrefetch> Prefetch;
+    // A language switch keeps the windows painted while it imports or waits for a first set,
+    // and takes no input meanwhile.
+    BusyWindows Busy;
 
     TQMForm *QMForm = nullptr;
     THistoryForm *HistoryForm = nullptr;

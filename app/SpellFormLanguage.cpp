@@ -96,6 +96,10 @@ LetterSetContext TSpellForm::LetterContext()
 
 void TSpellForm::LanguageClick(int number)
 {
+    // A click that reached the window while a switch is under way (queued before it began)
+    // was made under the busy cursor, as every other input then: it is dropped.
+    if (Busy.Active())
+        return;
     // The menu leaves the screen and what it covered is drawn again before the switch keeps
     // the window busy: the window system hears of the closed menu, and its answer is handled.
     QGuiApplication::sync();
@@ -130,7 +134,13 @@ void TSpellForm::LanguageClick(int number)
         QMessageBox::warning(this, windowTitle(), refusal());
         return;
     }
-    NewGameClick();
+    // The switch drew the new letter set (the set left was stored above): the game starts on
+    // it, so the player sees one set, the one kept. On the Guessly tab a Guessly game starts.
+    if (state_.Game == 1)
+        StartNewQuintleGame();
+    else
+        StartNewGame();
+    WriteSettings();
 }
 
 void TSpellForm::ReturnToLanguage(std::uint8_t number, const StopWatch &clock)
@@ -187,6 +197,7 @@ void TSpellForm::ShowInterfaceLanguage()
 bool TSpellForm::SwitchLanguage(const QString &letters, RefusalText *refusal)
 {
     std::optional<BusyCursor> busy(std::in_place);
+    const BusyWindows::Span span(Busy);
     QString letterSet = letters;
     // Until the words are read again the board takes no word and no score is stored.
     WordsReady = false;
@@ -263,8 +274,11 @@ bool TSpellForm::ReadLanguageWords(QString &letterSet, const QString &dictionary
                           const RollbackOnFailure guard(db);
                           // Sets drawn from the language's old tables are no sets of the new ones.
                           LettersAhead::Forget(db, state_.WordsTable);
+                          // The window keeps painting through the import, busy.
+                          ImportOptions options;
+                          options.progress = [this] { Busy.Pump(); };
                           ImportDictionary(db, *state_.SpellChecker, dictionaryPath, state_.WordsTable,
-                                           state_.QuintlesTable, languageNumber);
+                                           state_.QuintlesTable, languageNumber, options);
                       });
         } catch (const DictionaryDamagedError &damaged) {
             // Nothing was written and nothing is emptied: the found words and the letters
@@ -367,7 +381,8 @@ bool TSpellForm::GetLetters()
         StartPrefetch();
     if (kept)
         Prefetch->Adopt(*kept);
-    const PreparedLetters set = kept ? *kept : Prefetch->Take();
+    // The first set of a language waits for the search: the window keeps painting meanwhile.
+    const PreparedLetters set = kept ? *kept : Prefetch->Take([this] { Busy.Pump(); });
     Letters_ = set.letters;
     StopSearch = set.stop;
     Prefetch->ListFor(Letters_, state_.AnswerWords, state_.HeptagramWords);

@@ -9,8 +9,8 @@
 // next click. Its p50, p95 and maximum are printed beside the search; "cold" is the very first
 // take after the search ahead starts, with nothing kept (the first visit to a language).
 // Then the player leaves the language and comes back, SwitchBacks times: leaving keeps the
-// sets ready (LettersAhead), and the two sets a language click draws are taken as the main
-// window takes them; "switch" is the slowest of those takes.
+// sets ready (LettersAhead), and the set a language click shows and the one of the New Game
+// after it are taken as the main window takes them; "switch" is the slowest of those takes.
 
 #include "game/LanguageTable.h"
 #include "game/LetterPrefetch.h"

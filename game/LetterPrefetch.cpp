@@ -140,10 +140,17 @@ void LetterPrefetch::Worker()
     changed_.notify_all();
 }
 
-PreparedLetters LetterPrefetch::Take()
+PreparedLetters LetterPrefetch::Take(const std::function<void()> &whileWaiting)
 {
     std::unique_lock<std::mutex> lock(mutex_);
-    changed_.wait(lock, [this] { return !ready_.empty() || failed_; });
+    const auto ready = [this] { return !ready_.empty() || failed_; };
+    if (!whileWaiting)
+        changed_.wait(lock, ready);
+    while (!changed_.wait_for(lock, WaitStep, ready)) {
+        lock.unlock();
+        whileWaiting();
+        lock.lock();
+    }
     return TakeReady(lock);
 }
 

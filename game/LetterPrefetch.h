@@ -33,6 +33,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -87,8 +88,10 @@ public:
     const QString &WordsTable() const { return source_.wordsTable; }
 
     // The next set of the series: waits for the worker when it has none ready yet, settles
-    // the set's doubtful verdicts and lets the worker draw the next one.
-    PreparedLetters Take();
+    // the set's doubtful verdicts and lets the worker draw the next one. While it waits,
+    // whileWaiting (when given) is called on the taking thread every WaitStep.
+    PreparedLetters Take(const std::function<void()> &whileWaiting = {});
+    static constexpr std::chrono::milliseconds WaitStep {20};
     // The next set when the worker has one ready, settled as Take settles it; none otherwise.
     std::optional<PreparedLetters> TakeIfReady();
     // How many sets wait ready.

@@ -13,8 +13,8 @@ class Database;
 
 namespace LettersAhead {
 
-// A language click draws two sets (the switch, then its New Game): as many are kept for the
-// next visit to a language, and no more.
+// A language click plays one set, and the player's New Game after it the next: as many are
+// kept for the next visit to a language, and no more.
 constexpr int KeptPerLanguage = 2;
 
 // Stores the set for the language of wordsTable after those stored before, and commits; a

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QMap>
 #include <QSqlQuery>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -132,6 +133,8 @@ private slots:
     void realDictionariesAreWholeAndTheirCutsAreNot();
     void failureWhileWorkersSpellLeavesNothing();
     void oneCommitAfterTheLastRow();
+    void progressIsToldBetweenTheRows_data();
+    void progressIsToldBetweenTheRows();
     void wordsNeverReachTheStatementText();
     void brokenFilesGiveOnlyWordsOfTheFile_data();
     void brokenFilesGiveOnlyWordsOfTheFile();
@@ -603,6 +606,63 @@ void TestDictionaryImport::oneCommitAfterTheLastRow()
     QCOMPARE(recorded->affSize, qint64(FixtureAffix.size()));
     QVERIFY(*recorded == SourceOfDictionary(dictionary));
     QVERIFY(WordTablesAreCurrent(db, QStringLiteral("en_Words"), dictionary));
+}
+
+void TestDictionaryImport::progressIsToldBetweenTheRows_data()
+{
+    QTest::addColumn<QString>("dictionary");
+    QTest::addColumn<int>("threads");
+    const QString english = QStringLiteral("/usr/share/hunspell/en_US.dic");
+    QTest::newRow("fixture, one thread") << QString() << 1;
+    QTest::newRow("fixture, four threads") << QString() << 4;
+    QTest::newRow("English, four threads") << english << 4;
+}
+
+void TestDictionaryImport::progressIsToldBetweenTheRows()
+{
+    QFETCH(QString, dictionary);
+    QFETCH(int, threads);
+    QTemporaryDir folder;
+    if (dictionary.isEmpty()) {
+        // Two hundred entries: several blocks of the spelling threads.
+        QByteArray words = "200\n";
+        for (int i = 0; i < 200; ++i)
+            words += "walk" + QByteArray(1, char('a' + i % 26)) + QByteArray(1, char('a' + i / 26)) + "/SR\n";
+        dictionary = WriteDictionary(folder, words);
+    }
+    THunspell speller(false);
+    QVERIFY(speller.SetDictionary(dictionary));
+    Database db(folder.filePath(QStringLiteral("Quillmoor.db")));
+    const QString progress = QStringLiteral("progress");
+    QStringList seen;
+    int otherThread = 0;
+    db.SetObserver([&seen](const QString &statement) { seen << statement; });
+    ImportOptions options;
+    options.threads = threads;
+    options.progress = [&] {
+        seen << progress;
+        if (QThread::currentThread() != thread())
+            ++otherThread;
+    };
+    ImportStats stats;
+    ImportDictionary(db, speller, dictionary, QStringLiteral("en_Words"), QStringLiteral("en_Quintles"), 0, options,
+                     &stats);
+    db.SetObserver({});
+    QCOMPARE(otherThread, 0);
+    // Once for each block of entries written at least, between the first row and the end
+    // of the import's transaction.
+    const qsizetype blocks = (stats.entries + 31) / 32;
+    const qsizetype firstRow = seen.indexOf(QStringLiteral("Insert or replace into en_Words Values (?,?);"));
+    const qsizetype end = seen.indexOf(QStringLiteral("RELEASE dictionary_import;"));
+    QVERIFY(firstRow > 0 && end > firstRow);
+    const qsizetype whileWriting = seen.mid(firstRow, end - firstRow).count(progress);
+    QVERIFY2(whileWriting >= blocks, qPrintable(QStringLiteral("%1 of %2").arg(whileWriting).arg(blocks)));
+    QVERIFY(seen.lastIndexOf(progress) < end);
+    // The same rows as an import that tells nothing.
+    const Rows rows = ReadRows(db, QStringLiteral("en_Words"), QStringLiteral("en_Quintles"));
+    const Imported plain = Import(dictionary, QStringLiteral("en"), 0, threads);
+    QCOMPARE(rows.words, plain.rows.words);
+    QCOMPARE(rows.quintles, plain.rows.quintles);
 }
 
 void TestDictionaryImport::wordsNeverReachTheStatementText()

@@ -19,6 +19,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
 #include <limits>
 
 namespace {
@@ -145,6 +148,7 @@ private slots:
     void guardAsksAgainWhatTheClockMakesDoubtful_data();
     void guardAsksAgainWhatTheClockMakesDoubtful();
     void listOfTheSameLettersIsNotBuiltAgain();
+    void takeThatWaitsHandsTheWaitToTheCaller();
     void verdictsStayWithinTheirCapacity_data();
     void verdictsStayWithinTheirCapacity();
     void searchAheadLoadsNoSecondDictionary();
@@ -319,6 +323,36 @@ void TestLetterPrefetch::listOfTheSameLettersIsNotBuiltAgain()
     const int afterAll = asked;
     prefetch.ListFor(QStringLiteral("cabdefg"), answers, heptagrams);
     QCOMPARE(asked, afterAll);
+}
+
+void TestLetterPrefetch::takeThatWaitsHandsTheWaitToTheCaller()
+{
+    Fixture f;
+    const QSet<QString> known(f.words.known.begin(), f.words.known.end());
+    const QList<PreparedLetters> searched = f.Searched(9, 1, known);
+    // The worker starts searching only once the taking thread has been handed its wait; the
+    // minute is a bound for a Take that never hands it over, so the test ends all the same.
+    std::promise<void> waited;
+    std::shared_future<void> handedOver = waited.get_future().share();
+    const auto openWorker = [&known, handedOver]() -> LetterPrefetch::SpellCall {
+        handedOver.wait_for(std::chrono::minutes(1));
+        return [&known](const QString &w) { return known.contains(w); };
+    };
+    const auto askAlone = [&known](const QString &w) { return known.contains(w); };
+    const SpellDoubt::ProcessClock clock = [] { return std::clock_t(0); };
+    LetterPrefetch prefetch(f.Source(), f.db, f.speller, openWorker, askAlone, clock, 9, 1);
+    int calls = 0;
+    int otherThread = 0;
+    const std::thread::id taking = std::this_thread::get_id();
+    const PreparedLetters set = prefetch.Take([&] {
+        if (calls++ == 0)
+            waited.set_value();
+        if (std::this_thread::get_id() != taking)
+            ++otherThread;
+    });
+    QVERIFY(calls >= 1);
+    QCOMPARE(otherThread, 0);
+    CompareSets(set, searched.first());
 }
 
 void TestLetterPrefetch::verdictsStayWithinTheirCapacity_data()

@@ -123,11 +123,16 @@ void TestLettersAhead::switchBackStartsWithTheSetsLeftReady()
             keptLetters << rows.value(0).toString();
         db.Close();
     }
-    // Back to English: the click draws two sets (the switch, then its New Game), the kept ones.
+    // Back to English: the click plays the first set kept, and the New Game after it the
+    // second.
     choose("English");
+    QCOMPARE(KeptRows(db, english), 1);
+    QCOMPARE(form->Letters(), keptLetters.first());
+    QCOMPARE(form->Letters().size(), 7);
+    QVERIFY(form->State().AnswerWords.Count() >= 25);
+    form->NewGameClick();
     QCOMPARE(KeptRows(db, english), 0);
     QCOMPARE(form->Letters(), keptLetters.last());
-    QCOMPARE(form->Letters().size(), 7);
     QVERIFY(form->State().AnswerWords.Count() >= 25);
     form->FormDestroy();
 }

@@ -276,11 +276,13 @@ QString ImportDictionary(Database &db, const ImportSpeller &speller, const QStri
         db.Execute(QStringLiteral("CREATE TABLE ") + quintlesTable + QStringLiteral(" (Wd, PRIMARY KEY (Wd));"));
         // The rows are written while the workers are still spelling the blocks after them.
         WordRows rows(db, wordsTable, quintlesTable, entries.size() * 2);
-        fanOut.ConsumeInOrder([&](std::size_t i) {
-            for (const PreparedWord &word : prepared[i])
-                rows.Add(word, entries[i].banned);
-            PreparedEntry().swap(prepared[i]);
-        });
+        fanOut.ConsumeInOrder(
+            [&](std::size_t i) {
+                for (const PreparedWord &word : prepared[i])
+                    rows.Add(word, entries[i].banned);
+                PreparedEntry().swap(prepared[i]);
+            },
+            options.progress);
         result.wordsSeconds = lap();
         alphabet = StoreAlphabet(db, wordsTable, rows.AlphabetWords());
         result.wordRows = rows.WordCount() + (rows.Holds(alphabet) ? 0 : 1);

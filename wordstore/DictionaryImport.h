@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class Database;
@@ -20,6 +21,11 @@ struct ImportOptions {
     // Spelling threads, the calling thread included, all started at once. 0 lets the size of
     // the file decide how many may help, and starts each only while it is of use.
     int threads = 0;
+    // Called on the calling thread again and again while the import runs: after each block
+    // of entries written, and every few hundredths of a second while it waits for the
+    // spelling threads. The program keeps its windows painted there; it must not touch the
+    // database, which is in the middle of the import's transaction.
+    std::function<void()> progress;
 };
 
 // What an import did, for the benchmark and the tests.

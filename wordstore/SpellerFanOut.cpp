@@ -183,7 +183,22 @@ void SpellerFanOut::Start(const std::vector<DictionaryEntry> &entries, bool germ
     changed_.notify_all();
 }
 
-void SpellerFanOut::ConsumeInOrder(const std::function<void(std::size_t)> &consume)
+template <typename Ready>
+void SpellerFanOut::WaitFor(std::unique_lock<std::mutex> &lock, Ready &&ready, const std::function<void()> &progress)
+{
+    if (!progress) {
+        changed_.wait(lock, ready);
+        return;
+    }
+    while (!changed_.wait_for(lock, ProgressWait, ready)) {
+        lock.unlock();
+        progress();
+        lock.lock();
+    }
+}
+
+void SpellerFanOut::ConsumeInOrder(const std::function<void(std::size_t)> &consume,
+                                   const std::function<void()> &progress)
 {
     std::string buffer;
     const auto spellHere = [this](const char *word) { return speller_.Spell(word); };
@@ -193,10 +208,13 @@ void SpellerFanOut::ConsumeInOrder(const std::function<void(std::size_t)> &consu
             // Waiting for answers: one more speller would have been of use.
             if (onDemand_ && nextBlock_.load() + MinBlocksForWorker < blocks_)
                 StartWorker();
-            if (SpellNextBlock(buffer, spellHere))
+            if (SpellNextBlock(buffer, spellHere)) {
+                if (progress)
+                    progress();
                 continue;
+            }
             std::unique_lock<std::mutex> lock(mutex_);
-            changed_.wait(lock, [this, block] { return blockDone_[block].load(); });
+            WaitFor(lock, [this, block] { return blockDone_[block].load(); }, progress);
         }
         {
             const std::lock_guard<std::mutex> lock(mutex_);
@@ -211,13 +229,15 @@ void SpellerFanOut::ConsumeInOrder(const std::function<void(std::size_t)> &consu
             else
                 consume(i);
         }
+        if (progress)
+            progress();
     }
 
     // Every block is done; once no worker is still opening its handle, the calling thread
     // is alone on the processors and asks again.
     if (!doubtful.empty()) {
         std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [this] { return opening_ == 0 && idleWorkers_ == workers_.size(); });
+        WaitFor(lock, [this] { return opening_ == 0 && idleWorkers_ == workers_.size(); }, progress);
     }
     const SpellDoubt::ProcessClock clock = [this] { return speller_.ProcessClock(); };
     for (std::size_t i : doubtful) {
@@ -248,6 +268,8 @@ void SpellerFanOut::ConsumeInOrder(const std::function<void(std::size_t)> &consu
         if (prepare_)
             prepare_(i, i + 1);
         consume(i);
+        if (progress)
+            progress();
     }
     Release();
 }

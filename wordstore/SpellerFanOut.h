@@ -18,6 +18,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -86,8 +87,12 @@ public:
     // answers: in file order, except that an entry whose answers are asked again comes
     // after the others. While the next block is still being spelled the calling thread
     // spells blocks of its own instead of waiting. Returns when every entry was consumed;
-    // the workers then free their handles. Rethrows a failure of a worker.
-    void ConsumeInOrder(const std::function<void(std::size_t index)> &consume);
+    // the workers then free their handles. Rethrows a failure of a worker. progress, when
+    // given, is called on the calling thread after each block it consumed or spelled, after
+    // each entry asked again, and every ProgressWait while it waits for the workers.
+    void ConsumeInOrder(const std::function<void(std::size_t index)> &consume,
+                        const std::function<void()> &progress = {});
+    static constexpr std::chrono::milliseconds ProgressWait {20};
 
     // Per entry, the bits of the endings taken (ImportForms); complete once ConsumeInOrder
     // has returned.
@@ -104,6 +109,9 @@ public:
 private:
     template <typename SpellWord>
     bool SpellNextBlock(std::string &buffer, SpellWord &&spellWord);
+    // Waits under lock until ready() holds, calling progress (unlocked) every ProgressWait.
+    template <typename Ready>
+    void WaitFor(std::unique_lock<std::mutex> &lock, Ready &&ready, const std::function<void()> &progress);
     void StartWorker();
     void Worker();
     void Release();

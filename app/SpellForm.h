@@ -128,8 +128,9 @@ public:
     // Stores the Lettrix score of the current letter set for the player.
     void SaveScore();
     // Stores the score of the letter set the player leaves (New Game, another language,
-    // player or letter set), for the player who played it, before its found words go. False
-    // when the score could not be stored (the player has been told): the set is not left.
+    // player or letter set), for the player who played it, before its found words go. When
+    // the score cannot be stored the player is told why and chooses: keep the set (false: it
+    // is not left) or leave it without its score (true).
     bool LeaveLetterSet(const QString &player);
     // Whether the words of the current language were read: only then are words taken and
     // scores stored.
@@ -199,6 +200,9 @@ private:
     void StartPrefetch();
     // Ends the search ahead, keeping the sets it has ready for the next visit to the language.
     void EndPrefetch();
+    // The set kept from the last visit to the language, taken out of the database; none when
+    // none is kept or it cannot be taken out.
+    std::optional<PreparedLetters> TakeKeptLetters();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // Word entry.
@@ -211,6 +215,12 @@ private:
 
     // Score. A failure is told with the action given, what the player lost by it.
     void SaveScoreOf(const QString &player, const QString &failure);
+    // SaveScore for the set that stays in play, whose found words wait in the settings file:
+    // a failure loses nothing and is told once, until a score is stored again.
+    void SaveScoreInPlay();
+    // The question when the score of a set being left cannot be stored: true when the player
+    // leaves the set all the same.
+    bool AskToLeaveWithoutScore(const QString &reason);
     // Lays the found words out in the columns that rows of this height allow.
     void LayOutFoundWords(int height);
     void GridGetCellFormat(int ACol, int ARow, TFormatOptions &format);
@@ -264,6 +274,12 @@ private:
     void ShowGamePage();
     // Runs a step of the start; a failure is shown to the player and the start goes on.
     bool ReportFailure(const std::function<void()> &step);
+    // Runs a write whose failure costs the player nothing that lasts: the failure is told with
+    // its reason unless one was told since the flag was last cleared (by a write that worked),
+    // and the game goes on. False when the write failed.
+    bool WriteTellingOnce(bool &told, const std::function<void()> &write);
+    // Shows a failure to the player, with the normal cursor while it is read.
+    void ShowFailure(const QString &message);
     // The settings and the found words as they stand, written to the settings file at once,
     // so a crash loses nothing the player did. A failure is told once until a write succeeds.
     bool WriteSettings();
@@ -278,6 +294,8 @@ private:
     bool IsGerman = false;
     bool WordsReady = false;         // the current language's words were read (LanguageChange)
     bool SettingsWriteFailed = false; // the last write of the settings file failed and was told
+    bool ScoreWriteFailed = false;    // a score of the set in play could not be stored, and was told
+    bool SetsAheadWriteFailed = false; // the letter sets drawn ahead could not be written, and it was told
     QString DictionaryFile;
     std::array<QString, 9> RankTitles;
     bool MeasuringBold = false;

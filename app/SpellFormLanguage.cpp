@@ -357,17 +357,40 @@ void TSpellForm::EndPrefetch()
     if (!Prefetch)
         return;
     // The sets ready and not played wait in the database for the player's return to the
-    // language; a failure to keep them loses nothing but the time to draw them again.
+    // language; a failure to keep them loses nothing but the time to draw them again, so it
+    // stops neither a language switch nor the end of the program.
     const std::unique_ptr<LetterPrefetch> ending = std::move(Prefetch);
     for (int kept = 0; kept < KeptSetsAhead; ++kept) {
         std::optional<PreparedLetters> set = ending->TakeIfReady();
         if (!set || !set->found || set->stop)
             break;
-        const bool stored = Explained(tr("The letter sets drawn ahead could not be kept for your next game."),
-                                      [&] { return LettersAhead::Save(*state_.Db, ending->WordsTable(), *set); });
-        if (!stored)
+        bool stored = false;
+        const bool written = WriteTellingOnce(SetsAheadWriteFailed, [&] {
+            stored = Explained(tr("The letter sets drawn ahead could not be kept for your next game."),
+                               [&] { return LettersAhead::Save(*state_.Db, ending->WordsTable(), *set); });
+            SetsAheadWriteFailed = false;
+        });
+        if (!written || !stored)
             break;
     }
+}
+
+std::optional<PreparedLetters> TSpellForm::TakeKeptLetters()
+{
+    std::optional<LettersAhead::KeptLetters> kept = LettersAhead::First(*state_.Db, state_.WordsTable);
+    if (!kept)
+        return std::nullopt;
+    // A set that stays in the database would come back at every New Game: one that cannot be
+    // taken out is not played, and the search ahead gives the set instead.
+    const bool removed = WriteTellingOnce(SetsAheadWriteFailed, [&] {
+        Explained(tr("A letter set drawn ahead could not be taken out of the game's database, so new letters "
+                     "are drawn for your game."),
+                  [&] { LettersAhead::Remove(*state_.Db, state_.WordsTable, *kept); });
+        SetsAheadWriteFailed = false;
+    });
+    if (!removed)
+        return std::nullopt;
+    return std::move(kept->set);
 }
 
 bool TSpellForm::GetLetters()
@@ -376,7 +399,7 @@ bool TSpellForm::GetLetters()
     NewWord->setText(QString());
     // A set kept from the last visit to the language comes first; the search ahead starts
     // meanwhile for the sets after it.
-    std::optional<PreparedLetters> kept = LettersAhead::Take(*state_.Db, state_.WordsTable);
+    std::optional<PreparedLetters> kept = TakeKeptLetters();
     if (!Prefetch)
         StartPrefetch();
     if (kept)
@@ -411,7 +434,9 @@ void TSpellForm::StartNewGame()
         state_.Elapsed = 0;
     }
     FillGrid();
-    SaveScore();
+    // A score that cannot be stored here stops nothing: the game goes on with its keys and
+    // its clock, and the score is stored when the set is left.
+    SaveScoreInPlay();
     ShuffleLetters(0);
     SetupClock();
 }

@@ -177,13 +177,40 @@ bool TSpellForm::ReportFailure(const std::function<void()> &step)
         step();
         return true;
     } catch (...) {
-        const QString message = ErrorReportingApplication::DescribeCurrentException();
-        if (auto *app = qobject_cast<ErrorReportingApplication *>(QCoreApplication::instance()))
-            app->Report(message);
-        else
-            QMessageBox::critical(this, QStringLiteral("Quillmoor"), message);
+        ShowFailure(ErrorReportingApplication::DescribeCurrentException());
         return false;
     }
+}
+
+bool TSpellForm::WriteTellingOnce(bool &told, const std::function<void()> &write)
+{
+    try {
+        write();
+        return true;
+    } catch (const DatabaseError &) {
+        // Described even when not shown: the description logs the failure.
+        const QString message = ErrorReportingApplication::DescribeCurrentException();
+        if (!told) {
+            told = true;
+            ShowFailure(message);
+        }
+        return false;
+    }
+}
+
+void TSpellForm::ShowFailure(const QString &message)
+{
+    // A failure in the middle of a long step (a language switch) is read with the normal
+    // cursor, not the busy one.
+    const bool busy = QGuiApplication::overrideCursor() != nullptr;
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    if (auto *app = qobject_cast<ErrorReportingApplication *>(QCoreApplication::instance()))
+        app->Report(message);
+    else
+        QMessageBox::critical(this, QStringLiteral("Quillmoor"), message);
+    if (busy)
+        QGuiApplication::restoreOverrideCursor();
 }
 
 bool TSpellForm::WriteSettings()
@@ -238,7 +265,7 @@ void TSpellForm::FormDestroy()
     state_.Elapsed = LettrixElapsed();
     WriteSettings();
     if (state_.Game == 0)
-        ReportFailure([this] { SaveScore(); });
+        SaveScoreInPlay();
 
     // The letter search ahead reads the speller and the database: it ends first.
     ReportFailure([this] { EndPrefetch(); });

@@ -15,7 +15,9 @@
 #include <QDate>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -141,6 +143,12 @@ void TSpellForm::SaveScoreOf(const QString &player, const QString &failure)
                                       QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")));
         state_.Db->Commit();
     });
+    ScoreWriteFailed = false;
+}
+
+void TSpellForm::SaveScoreInPlay()
+{
+    WriteTellingOnce(ScoreWriteFailed, [this] { SaveScore(); });
 }
 
 bool TSpellForm::LeaveLetterSet(const QString &player)
@@ -150,17 +158,44 @@ bool TSpellForm::LeaveLetterSet(const QString &player)
     // with nothing changed. Without a dictionary there is no score to keep.
     if (!WordsReady && state_.SpellChecker && state_.SpellChecker->Ready())
         LanguageChange(Letters_);
-    // A set whose score cannot be stored is not left: the player would lose what it earned.
     // Storing stops the clock; a set that stays goes on with its time.
     const StopWatch clock = Clock0->Watch();
-    const bool stored = ReportFailure([&] {
-        SaveScoreOf(player, tr("Your Lettrix score could not be saved, so you go on playing the same letters with "
-                               "the words you found: nothing was lost. Try again once the game's database can be "
-                               "written."));
-    });
-    if (!stored)
-        Clock0->Restore(clock);
-    return stored;
+    QString reason;
+    try {
+        SaveScoreOf(player, tr("Your Lettrix score could not be saved."));
+        return true;
+    } catch (const DatabaseError &error) {
+        reason = error.Message();
+    } catch (const std::exception &error) {
+        reason = QString::fromUtf8(error.what());
+    }
+    // The question tells the failure: the saves of the set in play need not tell it again.
+    ScoreWriteFailed = true;
+    // Leaving would lose what the set earned; but a failure that stays (a file that cannot be
+    // written) must not hold the player on one set for good. The player decides.
+    if (AskToLeaveWithoutScore(reason))
+        return true;
+    Clock0->Restore(clock);
+    return false;
+}
+
+bool TSpellForm::AskToLeaveWithoutScore(const QString &reason)
+{
+    QMessageBox box(QMessageBox::Question, windowTitle(),
+                    tr("Your Lettrix score could not be saved.") + QStringLiteral("\n\n") + tr("Reason: %1").arg(reason) +
+                        QStringLiteral("\n\n") +
+                        tr("You can go on playing these letters with the words you found, and leave them once the "
+                           "game's database can be written. Or you leave them now, and this score is not saved."),
+                    QMessageBox::NoButton, this);
+    QPushButton *keep = box.addButton(tr("Keep playing these letters"), QMessageBox::RejectRole);
+    keep->setObjectName(QStringLiteral("KeepLetters"));
+    QPushButton *leave = box.addButton(tr("Leave them without saving the score"), QMessageBox::DestructiveRole);
+    leave->setObjectName(QStringLiteral("LeaveLetters"));
+    // Keeping loses nothing: it is what Enter and Escape do.
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == leave;
 }
 
 void TSpellForm::FillGrid()

@@ -7,7 +7,9 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <optional>
 
 namespace HistoryRecords {
 
@@ -16,6 +18,30 @@ namespace {
 QString Field(const QSqlQuery &query, const char *name)
 {
     return query.value(QString::fromLatin1(name)).toString();
+}
+
+// The whole number an ID stands for, if any. A new result's number is stored in the column's
+// own type, so it clashes with an integer, a fraction-free real or (in a text column) a text
+// of that number: all of these count. Any other text, a fraction or a blob is passed over.
+std::optional<qlonglong> IdNumber(const QString &type, const QVariant &value)
+{
+    if (type == QLatin1String("integer"))
+        return value.toLongLong();
+    if (type == QLatin1String("real")) {
+        const double real = value.toDouble();
+        // 2^63 is the first double past the 64-bit numbers.
+        constexpr double limit = 9223372036854775808.0;
+        if (std::isfinite(real) && real == std::trunc(real) && real >= -limit && real < limit)
+            return qlonglong(real);
+        return std::nullopt;
+    }
+    if (type == QLatin1String("text")) {
+        bool ok = false;
+        const qlonglong number = value.toString().trimmed().toLongLong(&ok);
+        if (ok)
+            return number;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -63,26 +89,33 @@ std::vector<HistoryRow> Rows(Database &db, HistoryGame game)
 qlonglong NextId(Database &db, HistoryGame game)
 {
     const QString table = TableName(game);
-    const QVariant highest =
-        db.Scalar(QStringLiteral("Select max(ID) from %1 where typeof(ID) = 'integer'").arg(table));
-    if (highest.isNull())
+    // Every ID, whatever its type: a table made by another tool may hold them as text.
+    std::vector<qlonglong> numbers;
+    {
+        QSqlQuery &query = db.Open(QStringLiteral("Select typeof(ID), ID from %1").arg(table));
+        while (query.next())
+            if (const std::optional<qlonglong> number = IdNumber(query.value(0).toString(), query.value(1)))
+                numbers.push_back(*number);
+        db.Close();
+    }
+    if (numbers.empty())
         return 1;
-    // One past the largest number SQLite would turn into a fraction, which no ID can be.
-    const qlonglong top = highest.toLongLong();
+    const qlonglong top = *std::max_element(numbers.begin(), numbers.end());
     if (top < std::numeric_limits<qlonglong>::max())
         return std::max<qlonglong>(top, 0) + 1;
-    // The first number after one in use, or 1, that no row holds; the ID index finds each.
-    const QVariant free = db.Scalar(
-        QStringLiteral("Select 1 where not exists (Select 1 from %1 where ID = 1) "
-                       "union all "
-                       "Select t.ID + 1 from %1 t where typeof(t.ID) = 'integer' and t.ID >= 1 and t.ID < ? "
-                       "and not exists (Select 1 from %1 u where u.ID = t.ID + 1) "
-                       "order by 1 limit 1")
-            .arg(table),
-        {std::numeric_limits<qlonglong>::max()});
-    if (free.isNull())
-        throw DatabaseError(QStringLiteral("The table %1 has no number left for a new result.").arg(table));
-    return free.toLongLong();
+    // No number past the highest: the smallest positive one that no row holds.
+    std::sort(numbers.begin(), numbers.end());
+    qlonglong candidate = 1;
+    for (const qlonglong number : numbers) {
+        if (number < candidate)
+            continue;
+        if (number > candidate)
+            break;
+        if (candidate == std::numeric_limits<qlonglong>::max())
+            throw DatabaseError(QStringLiteral("The table %1 has no number left for a new result.").arg(table));
+        ++candidate;
+    }
+    return candidate;
 }
 
 int DeleteIds(Database &db, HistoryGame game, const QStringList &ids)

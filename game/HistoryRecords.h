@@ -37,7 +37,8 @@ bool Exists(Database &db, HistoryGame game);
 std::vector<HistoryRow> Rows(Database &db, HistoryGame game);
 
 // The number of a new result in an existing table: one past the highest whole-number ID, 1
-// for an empty table. IDs that a hand-edited table holds as text or fractions are passed
+// for an empty table. An ID counts whatever its stored type (a text "7" is 7, as a table made
+// by another tool may hold it); one that is no whole number (a fraction, a word) is passed
 // over, so a new result never takes another result's row. When the highest ID is the largest
 // number there is (a hand edit), the smallest positive number no result has is taken.
 qlonglong NextId(Database &db, HistoryGame game);

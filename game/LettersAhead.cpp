@@ -55,34 +55,44 @@ bool Save(Database &db, const QString &wordsTable, const PreparedLetters &set)
     return room;
 }
 
-std::optional<PreparedLetters> Take(Database &db, const QString &wordsTable)
+std::optional<KeptLetters> First(Database &db, const QString &wordsTable)
 {
     db.Close();
     if (!TableExists(db, Table))
         return std::nullopt;
-    std::optional<PreparedLetters> set;
-    int position = 0;
-    {
-        QSqlQuery &row = db.Open(QStringLiteral("SELECT Letters, Answers, Heptagrams, Tried, Position FROM "
-                                                "LettersAhead WHERE Language=? ORDER BY Position LIMIT 1"),
-                                 {wordsTable});
-        if (row.next()) {
-            position = row.value(4).toInt();
-            set.emplace();
-            set->found = true;
-            set->letters = row.value(0).toString();
-            set->answers = Split(row.value(1).toString());
-            set->heptagrams = Split(row.value(2).toString());
-            set->triedHeptagrams = Split(row.value(3).toString());
-        }
-        db.Close();
+    std::optional<KeptLetters> kept;
+    QSqlQuery &row = db.Open(QStringLiteral("SELECT Letters, Answers, Heptagrams, Tried, Position FROM "
+                                            "LettersAhead WHERE Language=? ORDER BY Position LIMIT 1"),
+                             {wordsTable});
+    if (row.next()) {
+        kept.emplace();
+        kept->position = row.value(4).toInt();
+        PreparedLetters &set = kept->set;
+        set.found = true;
+        set.letters = row.value(0).toString();
+        set.answers = Split(row.value(1).toString());
+        set.heptagrams = Split(row.value(2).toString());
+        set.triedHeptagrams = Split(row.value(3).toString());
     }
-    if (set) {
-        const RollbackOnFailure guard(db);
-        db.Execute(QStringLiteral("DELETE FROM LettersAhead WHERE Language=? AND Position=?;"), {wordsTable, position});
-        db.Commit();
-    }
-    return set;
+    db.Close();
+    return kept;
+}
+
+void Remove(Database &db, const QString &wordsTable, const KeptLetters &kept)
+{
+    db.Close();
+    const RollbackOnFailure guard(db);
+    db.Execute(QStringLiteral("DELETE FROM LettersAhead WHERE Language=? AND Position=?;"), {wordsTable, kept.position});
+    db.Commit();
+}
+
+std::optional<PreparedLetters> Take(Database &db, const QString &wordsTable)
+{
+    std::optional<KeptLetters> kept = First(db, wordsTable);
+    if (!kept)
+        return std::nullopt;
+    Remove(db, wordsTable, *kept);
+    return std::move(kept->set);
 }
 
 void Forget(Database &db, const QString &wordsTable)

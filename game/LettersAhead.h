@@ -21,6 +21,15 @@ constexpr int KeptPerLanguage = 2;
 // language that has its sets already keeps those (the set is not stored, false). Rows beyond
 // the kept number, left by an earlier version, go.
 bool Save(Database &db, const QString &wordsTable, const PreparedLetters &set);
+// A stored set and its place among the language's sets.
+struct KeptLetters {
+    PreparedLetters set;
+    int position = 0;
+};
+// The language's first stored set, left where it is; none when nothing is stored.
+std::optional<KeptLetters> First(Database &db, const QString &wordsTable);
+// Removes a stored set (as First gave it) and commits.
+void Remove(Database &db, const QString &wordsTable, const KeptLetters &kept);
 // The language's first stored set, removed from the database; none when nothing is stored.
 std::optional<PreparedLetters> Take(Database &db, const QString &wordsTable);
 // Drops the stored sets of the language, if any, without committing.

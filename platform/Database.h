@@ -102,6 +102,10 @@ public:
     // on purpose need not.
     static constexpr int DefaultBusyTimeoutMs = 5000;
     void SetBusyTimeout(int milliseconds) { busyTimeoutMs_ = milliseconds; }
+    // Opens the file for reading only, from the next time the connection opens: every write
+    // then fails as on a file or a disk that cannot be written. For the tests, which run with
+    // rights that no file mode stops.
+    void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
     QString FilePath() const { return filePath_; }
     QString ConnectionName() const { return connectionName_; }
@@ -124,6 +128,7 @@ private:
     QString connectionName_;
     bool opened_ = false;
     int busyTimeoutMs_ = DefaultBusyTimeoutMs;
+    bool readOnly_ = false;
     bool inTransaction_ = false;
     QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
     QSqlQuery *current_ = nullptr;

@@ -111,12 +111,23 @@ inline QString UnfoundAnswer(ProgramState &state)
     return {};
 }
 
+// Types a word key by key, letters outside ASCII (French, Danish) too, which keyClicks
+// cannot type.
+inline void TypeWord(QWidget *widget, const QString &word)
+{
+    for (int i = 0; i < word.size(); ++i) {
+        const int length = word.at(i).isHighSurrogate() && i + 1 < word.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, word.mid(i, length), Qt::NoModifier);
+        i += length - 1;
+    }
+}
+
 inline void PlayOneWord(Program &p)
 {
     const QString word = UnfoundAnswer(p.State());
     QVERIFY(!word.isEmpty());
     const int before = p.State().FoundWords.Count();
-    QTest::keyClicks(p.form.get(), word);
+    TypeWord(p.form.get(), word);
     QTest::keyClick(p.form.get(), Qt::Key_Return);
     QCOMPARE(p.State().FoundWords.Count(), before + 1);
 }

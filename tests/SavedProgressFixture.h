@@ -10,6 +10,8 @@
 #include "game/StoredSettings.h"
 #include "platform/Database.h"
 
+#include <QGuiApplication>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTimer>
@@ -51,17 +53,33 @@ private:
 };
 
 // Answers the message boxes and the history window that open while it lives, keeping what
-// the boxes said and how many rows the history showed.
+// the boxes said and how many rows the history showed. The question whether to leave a letter
+// set without its score is answered as a player pressing Enter would (its default), or with
+// its leave button when the answerer is told to leave.
 class ModalAnswerer : public QObject {
 public:
-    ModalAnswerer()
+    explicit ModalAnswerer(bool leaveWithoutScore = false)
     {
         timer_.setInterval(20);
-        connect(&timer_, &QTimer::timeout, this, [this] {
+        connect(&timer_, &QTimer::timeout, this, [this, leaveWithoutScore] {
             QWidget *modal = QApplication::activeModalWidget();
             if (auto *box = qobject_cast<QMessageBox *>(modal)) {
                 texts << box->text();
-                box->accept();
+                const QCursor *cursor = QGuiApplication::overrideCursor();
+                cursors << (cursor ? cursor->shape() : Qt::ArrowCursor);
+                auto *leave = box->findChild<QAbstractButton *>(QStringLiteral("LeaveLetters"));
+                if (!leave) {
+                    box->accept();
+                    return;
+                }
+                QPushButton *byDefault = box->defaultButton();
+                questionDefaults << (byDefault ? byDefault->objectName() : QString());
+                if (leaveWithoutScore)
+                    leave->click();
+                else if (byDefault)
+                    byDefault->click();
+                else
+                    box->reject();
             } else if (auto *history = qobject_cast<THistoryForm *>(modal)) {
                 historyRows = history->HistoryGrid->RowCount() - 1;
                 historyFirstId = history->HistoryGrid->Cells(0, 1);
@@ -71,6 +89,10 @@ public:
         timer_.start();
     }
     QStringList texts;
+    // The cursor each box was shown with.
+    QList<Qt::CursorShape> cursors;
+    // The name of the default button of each question whether to leave a set.
+    QStringList questionDefaults;
     int historyRows = -1;
     QString historyFirstId;
 

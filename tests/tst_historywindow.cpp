@@ -153,6 +153,8 @@ private slots:
     void damagedDatabaseIsReported();
     void hugeIdsLeaveRoomForLaterResults_data();
     void hugeIdsLeaveRoomForLaterResults();
+    void idsCountWhateverTheirType_data();
+    void idsCountWhateverTheirType();
     void resultThatIsNotStoredIsTold_data();
     void resultThatIsNotStoredIsTold();
 
@@ -249,6 +251,67 @@ void TestHistoryWindow::hugeIdsLeaveRoomForLaterResults()
     std::sort(shown.begin(), shown.end());
     std::sort(ids.begin(), ids.end());
     QCOMPARE(shown, ids);
+}
+
+void TestHistoryWindow::idsCountWhateverTheirType_data()
+{
+    QTest::addColumn<HistoryGame>("game");
+    QTest::addColumn<QString>("idType"); // as the column is declared
+    QTest::addColumn<QVariantList>("stored");
+    QTest::addColumn<QList<qlonglong>>("expected");
+    for (const HistoryGame game : {HistoryGame::Lettrix, HistoryGame::Guessly}) {
+        const char *name = game == HistoryGame::Lettrix ? "Lettrix" : "Guessly";
+        QTest::addRow("%s: a text column holding 1", name)
+            << game << QStringLiteral("TEXT") << QVariantList{QStringLiteral("1")} << QList<qlonglong>{2, 3, 4};
+        QTest::addRow("%s: text numbers beside texts that are none", name)
+            << game << QStringLiteral("TEXT")
+            << QVariantList{QStringLiteral("7"), QStringLiteral("10"), QStringLiteral("x12"), QStringLiteral("12.5"),
+                            QStringLiteral("")}
+            << QList<qlonglong>{11, 12, 13};
+        QTest::addRow("%s: the largest number as text", name)
+            << game << QStringLiteral("TEXT")
+            << QVariantList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("9223372036854775807")}
+            << QList<qlonglong>{3, 4, 5};
+        // A column without a type keeps every value as it came.
+        QTest::addRow("%s: an untyped column with values of every type", name)
+            << game << QString() << QVariantList{qlonglong(3), QStringLiteral("9"), 14.0, 20.5, QStringLiteral("abc")}
+            << QList<qlonglong>{15, 16, 17};
+    }
+}
+
+// A table that another tool made, or filled, holds its IDs in other types: a number stored as
+// text is the number it spells, and every later result is stored under a number of its own.
+void TestHistoryWindow::idsCountWhateverTheirType()
+{
+    QFETCH(HistoryGame, game);
+    QFETCH(QString, idType);
+    QFETCH(QVariantList, stored);
+    QFETCH(QList<qlonglong>, expected);
+    Fixture f;
+    Database &db = *f.state.Db;
+    const QString table = HistoryRecords::TableName(game);
+    db.Execute(QStringLiteral("CREATE TABLE %1 (ID %2 PRIMARY KEY,Player,Game,Score,%3,Date,Lang);")
+                   .arg(table, idType, game == HistoryGame::Lettrix ? QStringLiteral("Letters") : QStringLiteral("Time")));
+    for (int i = 0; i < stored.size(); ++i)
+        db.Execute(QStringLiteral("Insert into %1 Values (?,'Zed','old',' 40.0',?,'2026.01.02','English')").arg(table),
+                   {stored.at(i), QStringLiteral("old%1").arg(i)});
+    db.Commit();
+
+    QList<qlonglong> given;
+    for (int n = 0; n < expected.size(); ++n) {
+        try {
+            given << SaveResult(db, game, n);
+        } catch (const DatabaseError &error) {
+            QFAIL(qPrintable(QStringLiteral("save %1 failed: %2").arg(n).arg(error.Message())));
+        }
+    }
+    QCOMPARE(given, expected);
+    // Each result in a row of its own under its number, beside every row that was there.
+    QCOMPARE(db.Scalar(QStringLiteral("Select count(*) from %1").arg(table)).toInt(),
+             int(stored.size() + expected.size()));
+    for (int n = 0; n < expected.size(); ++n)
+        QCOMPARE(db.Scalar(QStringLiteral("Select Player from %1 where ID = ?").arg(table), {expected.at(n)}).toString(),
+                 QStringLiteral("Ann"));
 }
 
 void TestHistoryWindow::resultThatIsNotStoredIsTold_data()

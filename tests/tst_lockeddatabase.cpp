@@ -1,6 +1,6 @@
 // A database that another program holds (a lock) or that cannot be written: the player is
 // told in the player's words, no false word or score gets in, a letter set whose score cannot
-// be stored is not left, and the settings that were read are kept.
+// be stored is left only when the player chooses so, and the settings that were read are kept.
 
 #include "SavedProgressFixture.h"
 
@@ -15,6 +15,10 @@ private slots:
     void historyOpensWhenTheScoreCannotBeSaved();
     void aSetWhoseScoreCannotBeStoredIsNotLeft_data();
     void aSetWhoseScoreCannotBeStoredIsNotLeft();
+    void aSetWhoseScoreCannotBeStoredMayBeLeft_data();
+    void aSetWhoseScoreCannotBeStoredMayBeLeft();
+    void aDatabaseThatCannotBeWrittenPlays_data();
+    void aDatabaseThatCannotBeWrittenPlays();
     void storedClockOutlivesADatabaseLockedAtStart_data();
     void storedClockOutlivesADatabaseLockedAtStart();
 };
@@ -146,9 +150,11 @@ void TestLockedDatabase::aSetWhoseScoreCannotBeStoredIsNotLeft()
         ModalAnswerer answers;
         LeaveTheSet(p, path);
         QCOMPARE(answers.texts.size(), 1);
-        QVERIFY2(answers.texts.first().startsWith(QStringLiteral("Your Lettrix score could not be saved, so you go on "
-                                                                 "playing the same letters")),
+        // A question, answered with its default: keep the set.
+        QCOMPARE(answers.questionDefaults, QStringList{QStringLiteral("KeepLetters")});
+        QVERIFY2(answers.texts.first().startsWith(QStringLiteral("Your Lettrix score could not be saved.")),
                  qPrintable(answers.texts.first()));
+        QVERIFY2(answers.texts.first().contains(QStringLiteral("locked")), qPrintable(answers.texts.first()));
     }
     QCOMPARE(p.form->Letters(), letters);
     QCOMPARE(p.State().FoundWords.Items(), found);
@@ -184,6 +190,203 @@ void TestLockedDatabase::aSetWhoseScoreCannotBeStoredIsNotLeft()
     onDisk = SettingsOnDisk(p.State());
     QVERIFY(onDisk.FoundWords.IsEmpty());
     QCOMPARE(onDisk.Letters, p.form->Letters());
+}
+
+namespace {
+
+// Scores that the database refuses for good while everything else can be written, as a table
+// made by another tool may refuse them; gone with the object, however the case ends.
+class ScoreRefusal {
+public:
+    explicit ScoreRefusal(Database &db) : file_(db.FilePath())
+    {
+        db.Execute(QStringLiteral("CREATE TABLE IF NOT EXISTS History (ID INT PRIMARY KEY,Player,Game,Score,Letters,"
+                                  "Date,Lang);"));
+        for (const char *change : {"INSERT", "UPDATE"})
+            db.Execute(QStringLiteral("CREATE TRIGGER Refuse%1 BEFORE %1 ON History BEGIN SELECT RAISE(ABORT, "
+                                      "'no score is taken here'); END;")
+                           .arg(QString::fromLatin1(change)));
+        db.Commit();
+    }
+    ~ScoreRefusal()
+    {
+        try {
+            Database db(file_);
+            db.Execute(QStringLiteral("DROP TRIGGER IF EXISTS RefuseINSERT"));
+            db.Execute(QStringLiteral("DROP TRIGGER IF EXISTS RefuseUPDATE"));
+            db.Commit();
+        } catch (const DatabaseError &error) {
+            qWarning("The score refusal stays: %s", qPrintable(error.Message()));
+        }
+    }
+
+private:
+    QString file_;
+};
+
+} // namespace
+
+void TestLockedDatabase::aSetWhoseScoreCannotBeStoredMayBeLeft_data()
+{
+    QTest::addColumn<LeavingPath>("path");
+    QTest::newRow("New Game") << LeavingPath::NewGame;
+    QTest::newRow("language") << LeavingPath::Language;
+    QTest::newRow("player") << LeavingPath::Player;
+    QTest::newRow("letters") << LeavingPath::Letters;
+}
+
+// A score that can never be stored must not hold the player on one letter set for good: the
+// player is told why and may leave the set without its score.
+void TestLockedDatabase::aSetWhoseScoreCannotBeStoredMayBeLeft()
+{
+    QFETCH(LeavingPath, path);
+    Program p;
+    PlayToAStoredScore(p);
+    const QString letters = p.form->Letters();
+    const QStringList found = p.State().FoundWords.Items();
+    QVERIFY(letters != QStringLiteral("tunogrw"));
+    const ScoreRefusal refusal(*p.State().Db);
+
+    // Asked, and answered with the default: the set stays, as under a lock that passes.
+    {
+        ModalAnswerer answers;
+        LeaveTheSet(p, path);
+        QCOMPARE(answers.texts.size(), 1);
+        QCOMPARE(answers.questionDefaults, QStringList{QStringLiteral("KeepLetters")});
+        const QString told = answers.texts.first();
+        QVERIFY2(told.startsWith(QStringLiteral("Your Lettrix score could not be saved.")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("Reason: no score is taken here")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("this score is not saved")), qPrintable(told));
+    }
+    QCOMPARE(p.form->Letters(), letters);
+    QCOMPARE(p.State().FoundWords.Items(), found);
+    QCOMPARE(SettingsOnDisk(p.State()).FoundWords.Items(), found);
+
+    // Asked again, and left: the move is made, without the score.
+    {
+        ModalAnswerer answers(true);
+        LeaveTheSet(p, path);
+        QCOMPARE(answers.texts.size(), 1);
+        QCOMPARE(answers.questionDefaults.size(), 1);
+    }
+    switch (path) {
+    case LeavingPath::NewGame:
+        QVERIFY(p.form->Letters() != letters);
+        break;
+    case LeavingPath::Language:
+        QCOMPARE(int(p.State().LanguageNumber), 2);
+        QVERIFY(p.form->findChild<QAction *>(QStringLiteral("French"))->isChecked());
+        break;
+    case LeavingPath::Player:
+        QCOMPARE(p.State().Player, QStringLiteral("Bob"));
+        break;
+    case LeavingPath::Letters:
+        QCOMPARE(p.form->Letters(), QStringLiteral("tunogrw"));
+        break;
+    }
+    QVERIFY(p.State().FoundWords.IsEmpty());
+    const StoredSettings onDisk = SettingsOnDisk(p.State());
+    QVERIFY(onDisk.FoundWords.IsEmpty());
+    QCOMPARE(onDisk.Letters, p.form->Letters());
+    QCOMPARE(Rows(*p.State().Db, QStringLiteral("History")), 0);
+    QVERIFY(p.form->WordsReadyValue());
+    PlayOneWord(p);
+}
+
+void TestLockedDatabase::aDatabaseThatCannotBeWrittenPlays_data()
+{
+    QTest::addColumn<LeavingPath>("path");
+    QTest::addColumn<bool>("playing"); // a game with a score to store is in progress at the start
+    QTest::newRow("New Game, a game in progress") << LeavingPath::NewGame << true;
+    QTest::newRow("New Game, a new set") << LeavingPath::NewGame << false;
+    QTest::newRow("language, a game in progress") << LeavingPath::Language << true;
+}
+
+// A database that can be read and not written (a read-only file or disk): the words are read
+// and judged, a new set is drawn, and what cannot be written is told as such, with its
+// reason, once; never as words that could not be read.
+void TestLockedDatabase::aDatabaseThatCannotBeWrittenPlays()
+{
+    QFETCH(LeavingPath, path);
+    QFETCH(bool, playing);
+    QString letters;
+    QStringList found;
+    {
+        Program p;
+        if (path == LeavingPath::Language) {
+            // French imported, with sets of its own kept for the next visit.
+            ChooseLanguage(p, "French");
+            ChooseLanguage(p, "English");
+            QCOMPARE(int(p.State().LanguageNumber), 0);
+        }
+        if (playing)
+            PlayToAStoredScore(p);
+        letters = p.form->Letters();
+        found = p.State().FoundWords.Items();
+        // The sets drawn ahead are kept at exit, to be taken out at the next New Game.
+        QTRY_COMPARE_WITH_TIMEOUT(p.form->SetsReadyAhead(), TSpellForm::KeptSetsAhead, 120000);
+        const QString file = p.State().DatabaseFile();
+        p.Quit();
+        Database db(file);
+        QVERIFY(Rows(db, QStringLiteral("LettersAhead")) > 0);
+    }
+
+    ModalAnswerer answers(true);
+    Program p([](ProgramState &state) { state.Db->SetReadOnly(true); });
+    // The game in progress goes on, its clock with it; the score it cannot store is told.
+    const int atStart = playing ? 1 : 0;
+    QTRY_VERIFY_WITH_TIMEOUT(p.form->WordsReadyValue(), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(answers.texts.size(), atStart, 60000);
+    QCOMPARE(p.form->Letters(), letters);
+    QCOMPARE(p.State().FoundWords.Items(), found);
+    QVERIFY(p.Clock(0)->Active());
+    if (playing)
+        PlayOneWord(p);
+    // A return to the tab tries again, and does not say the same again.
+    ClickTab(p, 1);
+    ClickTab(p, 0);
+    QCOMPARE(answers.texts.size(), atStart);
+    QVERIFY(p.Clock(0)->Active());
+
+    // The set is left (without its score when it has one worth storing); the sets drawn ahead
+    // cannot be taken out (New Game) or kept (a language switch, once the search ahead has
+    // sets ready).
+    const int questions = ScoreRatioNow(p.State()) >= 0.01 ? 1 : 0;
+    QTRY_COMPARE_WITH_TIMEOUT(p.form->SetsReadyAhead(), TSpellForm::KeptSetsAhead, 120000);
+    LeaveTheSet(p, path);
+    QCOMPARE(answers.questionDefaults.size(), questions);
+    QCOMPARE(answers.texts.size(), atStart + questions + 1);
+    const QString aheadTold = answers.texts.last();
+    QCOMPARE(int(p.State().LanguageNumber), path == LeavingPath::Language ? 2 : 0);
+    QVERIFY(p.form->WordsReadyValue());
+    QVERIFY(p.form->Letters() != letters);
+    QVERIFY(p.State().FoundWords.IsEmpty());
+    PlayOneWord(p);
+
+    // Another set, and the end of the program: only the question, nothing told twice.
+    PlayToAStoredScore(p);
+    const QString second = p.form->Letters();
+    const qsizetype before = answers.texts.size();
+    Click(p.Find<TPanelButton>(QStringLiteral("NewGameBtn0")));
+    QCOMPARE(answers.questionDefaults.size(), questions + 1);
+    QVERIFY(p.form->Letters() != second);
+    PlayOneWord(p);
+    p.Quit();
+    QCOMPARE(answers.texts.size(), before + 1);
+
+    for (int i = 0; i < answers.texts.size(); ++i) {
+        const QString &told = answers.texts.at(i);
+        QVERIFY2(told.contains(QStringLiteral("attempt to write a readonly database")), qPrintable(told));
+        QVERIFY2(!told.contains(QStringLiteral("could not be read")), qPrintable(told));
+        QCOMPARE(answers.cursors.at(i), Qt::ArrowCursor);
+    }
+    if (playing)
+        QVERIFY2(answers.texts.first().startsWith(QStringLiteral("Your Lettrix score could not be saved.")),
+                 qPrintable(answers.texts.first()));
+    // In the interface language of the moment: French once the switch has begun.
+    const QString ahead = path == LeavingPath::Language ? QStringLiteral("jeux de lettres préparés")
+                                                        : QStringLiteral("drawn ahead");
+    QVERIFY2(aheadTold.contains(ahead), qPrintable(aheadTold));
 }
 
 void TestLockedDatabase::storedClockOutlivesADatabaseLockedAtStart_data()

@@ -542,8 +542,20 @@
 <context>
     <name>TSpellForm</name>
     <message>
-        <source>Your Lettrix score could not be saved, so you go on playing the same letters with the words you found: nothing was lost. Try again once the game's database can be written.</source>
-        <translation>Din Lettrix-score kunne ikke gemmes, så du spiller videre med de samme bogstaver og de ord, du har fundet: intet gik tabt. Prøv igen, når spillets database kan skrives til.</translation>
+        <source>You can go on playing these letters with the words you found, and leave them once the game's database can be written. Or you leave them now, and this score is not saved.</source>
+        <translation>Du kan spille videre med disse bogstaver og de ord, du har fundet, og forlade dem, når spillets database kan skrives til. Eller du forlader dem nu, og denne score bliver ikke gemt.</translation>
+    </message>
+    <message>
+        <source>Keep playing these letters</source>
+        <translation>Spil videre med disse bogstaver</translation>
+    </message>
+    <message>
+        <source>Leave them without saving the score</source>
+        <translation>Forlad dem uden at gemme scoren</translation>
+    </message>
+    <message>
+        <source>A letter set drawn ahead could not be taken out of the game's database, so new letters are drawn for your game.</source>
+        <translation>Et forberedt bogstavsæt kunne ikke fjernes fra spillets database, så der trækkes nye bogstaver til dit spil.</translation>
     </message>
     <message>
         <source>The words of %1 could not be read or stored in the game's database, so the game stays in %2 with your letters and the words you found. Choose the language again to try again.</source>

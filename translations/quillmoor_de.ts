@@ -542,8 +542,20 @@
 <context>
     <name>TSpellForm</name>
     <message>
-        <source>Your Lettrix score could not be saved, so you go on playing the same letters with the words you found: nothing was lost. Try again once the game's database can be written.</source>
-        <translation>Ihr Lettrix-Punktestand konnte nicht gespeichert werden, daher spielen Sie mit denselben Buchstaben und den gefundenen Wörtern weiter: Nichts ging verloren. Versuchen Sie es erneut, sobald die Datenbank des Spiels beschrieben werden kann.</translation>
+        <source>You can go on playing these letters with the words you found, and leave them once the game's database can be written. Or you leave them now, and this score is not saved.</source>
+        <translation>Sie können mit diesen Buchstaben und den gefundenen Wörtern weiterspielen und sie verlassen, sobald die Datenbank des Spiels beschrieben werden kann. Oder Sie verlassen sie jetzt, und dieser Punktestand wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Keep playing these letters</source>
+        <translation>Mit diesen Buchstaben weiterspielen</translation>
+    </message>
+    <message>
+        <source>Leave them without saving the score</source>
+        <translation>Verlassen, ohne den Punktestand zu speichern</translation>
+    </message>
+    <message>
+        <source>A letter set drawn ahead could not be taken out of the game's database, so new letters are drawn for your game.</source>
+        <translation>Ein vorbereiteter Buchstabensatz konnte nicht aus der Datenbank des Spiels entfernt werden, daher werden neue Buchstaben für Ihr Spiel gezogen.</translation>
     </message>
     <message>
         <source>The words of %1 could not be read or stored in the game's database, so the game stays in %2 with your letters and the words you found. Choose the language again to try again.</source>

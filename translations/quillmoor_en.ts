@@ -542,8 +542,20 @@
 <context>
     <name>TSpellForm</name>
     <message>
-        <source>Your Lettrix score could not be saved, so you go on playing the same letters with the words you found: nothing was lost. Try again once the game's database can be written.</source>
-        <translation>Your Lettrix score could not be saved, so you go on playing the same letters with the words you found: nothing was lost. Try again once the game's database can be written.</translation>
+        <source>You can go on playing these letters with the words you found, and leave them once the game's database can be written. Or you leave them now, and this score is not saved.</source>
+        <translation>You can go on playing these letters with the words you found, and leave them once the game's database can be written. Or you leave them now, and this score is not saved.</translation>
+    </message>
+    <message>
+        <source>Keep playing these letters</source>
+        <translation>Keep playing these letters</translation>
+    </message>
+    <message>
+        <source>Leave them without saving the score</source>
+        <translation>Leave them without saving the score</translation>
+    </message>
+    <message>
+        <source>A letter set drawn ahead could not be taken out of the game's database, so new letters are drawn for your game.</source>
+        <translation>A letter set drawn ahead could not be taken out of the game's database, so new letters are drawn for your game.</translation>
     </message>
     <message>
         <source>The words of %1 could not be read or stored in the game's database, so the game stays in %2 with your letters and the words you found. Choose the language again to try again.</source>

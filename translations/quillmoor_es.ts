@@ -542,8 +542,20 @@
 <context>
     <name>TSpellForm</name>
     <message>
-        <source>Your Lettrix score could not be saved, so you go on playing the same letters with the words you found: nothing was lost. Try again once the game's database can be written.</source>
-        <translation>No se pudo guardar tu puntuación de Lettrix, así que sigues jugando con las mismas letras y las palabras encontradas: no se ha perdido nada. Vuelve a intentarlo cuando se pueda escribir en la base de datos del juego.</translation>
+        <source>You can go on playing these letters with the words you found, and leave them once the game's database can be written. Or you leave them now, and this score is not saved.</source>
+        <translation>Puedes seguir jugando con estas letras y las palabras encontradas, y dejarlas cuando se pueda escribir en la base de datos del juego. O las dejas ahora, y esta puntuación no se guarda.</translation>
+    </message>
+    <message>
+        <source>Keep playing these letters</source>
+        <translation>Seguir con estas letras</translation>
+    </message>
+    <message>
+        <source>Leave them without saving the score</source>
+        <translation>Dejarlas sin guardar la puntuación</translation>
+    </message>
+    <message>
+        <source>A letter set drawn ahead could not be taken out of the game's database, so new letters are drawn for your game.</source>
+        <translation>No se pudo quitar de la base de datos del juego un juego de letras preparado, así que se sacan letras nuevas para tu partida.</translation>
     </message>
     <message>
         <source>The words of %1 could not be read or stored in the game's database, so the game stays in %2 with your letters and the words you found. Choose the language again to try again.</source>

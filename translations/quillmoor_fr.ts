@@ -542,8 +542,20 @@
 <context>
     <name>TSpellForm</name>
     <message>
-        <source>Your Lettrix score could not be saved, so you go on playing the same letters with the words you found: nothing was lost. Try again once the game's database can be written.</source>
-        <translation>Votre score Lettrix n'a pas pu être enregistré : vous continuez donc avec les mêmes lettres et les mots trouvés, rien n'est perdu. Réessayez quand la base de données du jeu pourra être écrite.</translation>
+        <source>You can go on playing these letters with the words you found, and leave them once the game's database can be written. Or you leave them now, and this score is not saved.</source>
+        <translation>Vous pouvez continuer à jouer ces lettres avec les mots trouvés, et les quitter quand la base de données du jeu pourra être écrite. Ou vous les quittez maintenant, et ce score n'est pas enregistré.</translation>
+    </message>
+    <message>
+        <source>Keep playing these letters</source>
+        <translation>Continuer avec ces lettres</translation>
+    </message>
+    <message>
+        <source>Leave them without saving the score</source>
+        <translation>Les quitter sans enregistrer le score</translation>
+    </message>
+    <message>
+        <source>A letter set drawn ahead could not be taken out of the game's database, so new letters are drawn for your game.</source>
+        <translation>Un jeu de lettres préparé n'a pas pu être retiré de la base de données du jeu : de nouvelles lettres sont donc tirées pour votre partie.</translation>
     </message>
     <message>
         <source>The words of %1 could not be read or stored in the game's database, so the game stays in %2 with your letters and the words you found. Choose the language again to try again.</source>

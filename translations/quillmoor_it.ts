@@ -542,8 +542,20 @@
 <context>
     <name>TSpellForm</name>
     <message>
-        <source>Your Lettrix score could not be saved, so you go on playing the same letters with the words you found: nothing was lost. Try again once the game's database can be written.</source>
-        <translation>Il tuo punteggio Lettrix non è stato salvato, quindi continui a giocare con le stesse lettere e le parole trovate: non si è perso nulla. Riprova quando il database del gioco sarà di nuovo scrivibile.</translation>
+        <source>You can go on playing these letters with the words you found, and leave them once the game's database can be written. Or you leave them now, and this score is not saved.</source>
+        <translation>Puoi continuare a giocare con queste lettere e le parole trovate, e lasciarle quando il database del gioco sarà di nuovo scrivibile. Oppure le lasci ora, e questo punteggio non viene salvato.</translation>
+    </message>
+    <message>
+        <source>Keep playing these letters</source>
+        <translation>Continua con queste lettere</translation>
+    </message>
+    <message>
+        <source>Leave them without saving the score</source>
+        <translation>Lasciale senza salvare il punteggio</translation>
+    </message>
+    <message>
+        <source>A letter set drawn ahead could not be taken out of the game's database, so new letters are drawn for your game.</source>
+        <translation>Un gruppo di lettere preparato non è stato tolto dal database del gioco, quindi vengono estratte nuove lettere per la tua partita.</translation>
     </message>
     <message>
         <source>The words of %1 could not be read or stored in the game's database, so the game stays in %2 with your letters and the words you found. Choose the language again to try again.</source>

@@ -7,10 +7,13 @@
 #include "controls/VarnelGrid.h"
 #include "game/LettersAhead.h"
 #include "game/LettrixLetters.h"
+#include "game/LettrixScore.h"
+#include "game/ScoreHistory.h"
 #include "platform/BusyCursor.h"
 #include "platform/CodePage.h"
 #include "platform/CodePoints.h"
 #include "platform/HeapPages.h"
+#include "wordstore/DictionaryEncoding.h"
 #include "wordstore/DictionaryFiles.h"
 #include "wordstore/DictionaryImport.h"
 #include "wordstore/DictionarySource.h"
@@ -18,6 +21,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDate>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -39,12 +43,32 @@ QString AlphabetLetter(const QString &character)
     return CodePoints::Upper(character);
 }
 
+// What the player reads when a dictionary in another encoding is refused.
+QString ForeignEncodingText(const DictionaryDamagedError &refused)
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("TSpellForm", text); };
+    const QString affix = DictionaryFiles::AffixFileOf(refused.Path());
+    const QString why =
+        refused.EncodingDeclared()
+            ? tr("The dictionary \"%1\" cannot be used: its affix file \"%2\" declares the encoding %3, and the "
+                 "game reads dictionaries in UTF-8 only.")
+                  .arg(refused.Path(), affix, refused.Encoding())
+            : tr("The dictionary \"%1\" cannot be used: its affix file \"%2\" declares no encoding, so it is read "
+                 "as %3, and the game reads dictionaries in UTF-8 only.")
+                  .arg(refused.Path(), affix, refused.Encoding());
+    return why + u'\n' + tr("A dictionary in UTF-8 says so on the line \"SET UTF-8\" of its affix file.") + u'\n' +
+           tr("Nothing was changed, and the words you found are kept. Once the dictionary is in UTF-8, choose the "
+              "language once more.");
+}
+
 // What the player reads when a dictionary is refused, in the language being switched to.
 QString DamagedDictionaryText(const DictionaryDamagedError &damaged)
 {
     const auto tr = [](const char *text) { return QCoreApplication::translate("TSpellForm", text); };
     QString reason;
     switch (damaged.WhatIsWrong()) {
+    case DictionaryDamagedError::Fault::NotUtf8:
+        return ForeignEncodingText(damaged);
     case DictionaryDamagedError::Fault::NoCountLine:
         reason = tr("Its first line is not the number of its entries: the file is empty, or it is no word list.");
         break;
@@ -61,6 +85,19 @@ QString DamagedDictionaryText(const DictionaryDamagedError &damaged)
            u'\n' +
            tr("Nothing was changed, and the words you found are kept. Once the file is whole again, choose the "
               "language once more.");
+}
+
+// The banned words of a word table, sorted.
+void ReadBannedWords(Database &db, const QString &wordsTable, WordList &banned)
+{
+    banned.Clear();
+    banned.SetSorted(false);
+    QSqlQuery &rows = db.Open(QStringLiteral("Select Wd from ") + wordsTable + QStringLiteral(" where Pan=?"),
+                              {QStringLiteral("x")});
+    while (rows.next())
+        banned.Add(rows.value(0).toString());
+    db.Close();
+    banned.SetSorted(true);
 }
 
 } // namespace
@@ -183,7 +220,19 @@ bool TSpellForm::SwitchLanguage(const QString &letters, RefusalText *refusal)
     if (Grid)
         Grid->update();
 
-    if (!sameSpeller && (dictionaryPath.isEmpty() || !state_.SpellChecker->SetDictionary(dictionaryPath))) {
+    // A dictionary in another encoding is refused before the speller opens it: the speller
+    // would take no word with a letter beyond ASCII, whatever the word tables hold.
+    bool readable = true;
+    if (!sameSpeller && !dictionaryPath.isEmpty()) {
+        try {
+            DictionaryEncoding::RequireUtf8(dictionaryPath);
+        } catch (const DictionaryDamagedError &refused) {
+            return RefuseDictionary(refused, busy, refusal);
+        } catch (const DictionaryReadError &) {
+            readable = false; // an affix file that cannot be read is no dictionary either
+        }
+    }
+    if (!sameSpeller && (dictionaryPath.isEmpty() || !readable || !state_.SpellChecker->SetDictionary(dictionaryPath))) {
         busy.reset(); // the player reads the message with the normal cursor
         const int number = language.number;
         RefusalText text = [this, number] {
@@ -216,9 +265,17 @@ bool TSpellForm::ReadLanguageWords(QString &letterSet, const QString &dictionary
     CheckWordRules(db);
     // The two tables come from one import: a language that lacks either is imported again,
     // and so is one whose dictionary has changed since (mended, or updated by the system).
-    if (!TableExists(db, state_.WordsTable) || !TableExists(db, state_.QuintlesTable) ||
-        !WordTablesAreCurrent(db, state_.WordsTable, dictionaryPath)) {
+    const bool tablesThere = TableExists(db, state_.WordsTable) && TableExists(db, state_.QuintlesTable);
+    const bool dictionaryChanged = tablesThere && !WordTablesAreCurrent(db, state_.WordsTable, dictionaryPath);
+    const bool importing = !tablesThere || dictionaryChanged;
+    // The score of the game in progress on the tables it was played on, for the case that the
+    // new ones have no set of its letters (a dictionary with other letters): then the game
+    // cannot go on, and this is the score it leaves.
+    std::optional<double> scoreBeforeImport;
+    if (importing) {
         EndPrefetch();
+        if (!letterSet.isEmpty() && !state_.FoundWords.IsEmpty() && TableExists(db, state_.WordsTable))
+            scoreBeforeImport = ScoreOnTheTablesInUse(dictionaryPath);
         try {
             Explained(tr("The %1 dictionary could not be stored in the game's database.").arg(state_.LanguageName),
                       [&] {
@@ -231,16 +288,7 @@ bool TSpellForm::ReadLanguageWords(QString &letterSet, const QString &dictionary
         } catch (const DictionaryDamagedError &damaged) {
             // Nothing was written and nothing is emptied: the found words and the letters
             // stay, and the language is imported when it is chosen once the file is whole.
-            // Until then it has no words, as without a dictionary.
-            state_.SpellChecker = std::make_unique<THunspell>(true);
-            SpellerDictionary.clear();
-            busy.reset();
-            RefusalText text = [damaged] { return DamagedDictionaryText(damaged); };
-            if (refusal)
-                *refusal = std::move(text);
-            else
-                QMessageBox::warning(this, windowTitle(), text());
-            return false;
+            return RefuseDictionary(damaged, busy, refusal);
         }
         // A game in progress outlives new word tables (an update of the word rules imports
         // them again): its letters and found words stay while the letters are a set of the
@@ -256,28 +304,35 @@ bool TSpellForm::ReadLanguageWords(QString &letterSet, const QString &dictionary
     state_.AlphabetLetters.Clear();
     for (const QString &character : CodePoints::Split(state_.AlphabetText))
         state_.AlphabetLetters.Add(AlphabetLetter(character));
-    // Letters that cannot be played in this language (a hand-edited settings file, more than
-    // seven letters from anywhere) make way for a new set, and the words found with them go.
+    // Letters that cannot be played in this language (its dictionary changed its letters, a
+    // hand-edited settings file, more than seven letters from anywhere) make way for a new
+    // set, and the words found with them go: their score is stored first, and the player is
+    // told.
     if (!letterSet.isEmpty() && !LettrixLetters::IsLetterSetOf(Letters_, state_.AlphabetText)) {
+        const std::optional<double> score = importing ? scoreBeforeImport
+                                            : state_.FoundWords.IsEmpty() ? std::nullopt
+                                                                          : ScoreOfLetters(*state_.SpellChecker);
+        const bool stored = score && StoreScoreOfLetters(*score);
+        busy.reset();
+        QMessageBox::information(this, windowTitle(),
+                                 UnplayableLettersText(Letters_, dictionaryChanged, stored ? score : std::nullopt));
+        busy.emplace();
         letterSet.clear();
         Letters_.clear();
         state_.FoundWords.Clear();
     }
 
-    state_.BannedWords.Clear();
-    state_.BannedWords.SetSorted(false);
-    {
-        QSqlQuery &rows = db.Open(QStringLiteral("Select Wd from ") + state_.WordsTable + QStringLiteral(" where Pan=?"),
-                                  {QStringLiteral("x")});
-        while (rows.next())
-            state_.BannedWords.Add(rows.value(0).toString());
-        db.Close();
-    }
-    state_.BannedWords.SetSorted(true);
+    ReadBannedWords(db, state_.WordsTable, state_.BannedWords);
     if (!Prefetch)
         StartPrefetch();
 
     NewWord->setText(QString());
+    if (letterSet.isEmpty() && !RefusedLetters.isEmpty()) {
+        busy.reset();
+        QMessageBox::information(this, windowTitle(), UnplayableLettersText(RefusedLetters, false, std::nullopt));
+        busy.emplace();
+        RefusedLetters.clear();
+    }
     if (letterSet.isEmpty() && !GetLetters()) {
         busy.reset();
         QMessageBox::information(this, windowTitle(), state_.Messages[qm_unable]);
@@ -285,6 +340,86 @@ bool TSpellForm::ReadLanguageWords(QString &letterSet, const QString &dictionary
     }
     Prefetch->ListFor(Letters_, state_.AnswerWords, state_.HeptagramWords);
     return true;
+}
+
+bool TSpellForm::RefuseDictionary(const DictionaryDamagedError &refused, std::optional<BusyCursor> &busy,
+                                  RefusalText *refusal)
+{
+    // Until the file is mended the language has no words, as without a dictionary.
+    state_.SpellChecker = std::make_unique<THunspell>(true);
+    SpellerDictionary.clear();
+    busy.reset();
+    RefusalText text = [refused] { return DamagedDictionaryText(refused); };
+    if (refusal)
+        *refusal = std::move(text);
+    else
+        QMessageBox::warning(this, windowTitle(), text());
+    return false;
+}
+
+std::optional<double> TSpellForm::ScoreOnTheTablesInUse(const QString &dictionaryPath)
+{
+    // The words were spelled by the dictionary the tables came from. When that file is still
+    // there as it was imported (a dictionary placed beside the program takes the place of the
+    // system's, which stays), its speller judges the answers as it did in play; otherwise the
+    // one just opened is the best there is.
+    std::unique_ptr<THunspell> earlier;
+    const std::optional<DictionarySource> recorded = RecordedDictionarySource(*state_.Db, state_.WordsTable);
+    if (recorded && recorded->path != dictionaryPath && SourceOfDictionary(recorded->path) == *recorded) {
+        try {
+            DictionaryEncoding::RequireUtf8(recorded->path);
+            earlier = std::make_unique<THunspell>(false);
+            if (!earlier->SetDictionary(recorded->path))
+                earlier.reset();
+        } catch (const DictionaryReadError &) {
+            earlier.reset();
+        }
+    }
+    return ScoreOfLetters(earlier ? *earlier : *state_.SpellChecker);
+}
+
+std::optional<double> TSpellForm::ScoreOfLetters(const THunspell &speller)
+{
+    WordList banned;
+    ReadBannedWords(*state_.Db, state_.WordsTable, banned);
+    WordList answers;
+    WordList heptagrams(true);
+    LettrixLetters(
+        LetterSetContext{*state_.Db, state_.WordsTable, speller, banned, answers, heptagrams, state_.Random, IsGerman})
+        .NewListHeptagrams(Letters_);
+    if (answers.IsEmpty())
+        return std::nullopt;
+    return LettrixScore::GradeOf(LettrixScore::SumScores(state_.FoundWords), LettrixScore::SumScores(answers))
+        .ScoreRatio;
+}
+
+bool TSpellForm::StoreScoreOfLetters(double ratio)
+{
+    // As for every set left: a score below one per cent is none.
+    if (ratio < 0.01)
+        return false;
+    Explained(tr("Your Lettrix score on the letters %1 could not be saved.").arg(Letters_), [&] {
+        const RollbackOnFailure guard(*state_.Db);
+        ScoreHistory(*state_.Db).Save(Letters_, state_.Player, state_.LanguageName, LettrixScore::PercentText(ratio),
+                                      QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")));
+        state_.Db->Commit();
+    });
+    return true;
+}
+
+QString TSpellForm::UnplayableLettersText(const QString &letters, bool dictionaryChanged,
+                                          std::optional<double> storedScore) const
+{
+    QString text = tr("Your letters \"%1\" cannot be played in %2: they are not seven different letters of its "
+                      "alphabet. A new letter set starts.")
+                       .arg(letters, state_.LanguageName);
+    if (dictionaryChanged)
+        text += u'\n' + tr("The dictionary of %1 has changed, and with it the letters of its words.")
+                             .arg(state_.LanguageName);
+    if (storedScore)
+        text += u'\n' + tr("Your score on them, %1 %, is stored in the history.")
+                             .arg(LettrixScore::PercentText(*storedScore).trimmed());
+    return text;
 }
 
 void TSpellForm::StartPrefetch()

@@ -185,10 +185,11 @@ private:
                            std::optional<BusyCursor> &busy, RefusalText *refusal);
     // A dictionary that is damaged or in another encoding: the language gets no speller, and
     // the player is told why (or the caller is handed the reason in refusal). False.
+    // (SpellFormDictionaryRefusal.cpp)
     bool RefuseDictionary(const DictionaryDamagedError &refused, std::optional<BusyCursor> &busy,
                           RefusalText *refusal);
-    // The score of the letters in play on the current word tables, their answers judged by the
-    // speller: the share of the answer list's score that the found words hold; nothing when
+    // Letters that are no set of the language (SpellFormUnplayableLetters.cpp). The score of
+    // the letters in play on the current word tables, their answers judged by the speller: the share of the answer list's score that the found words hold; nothing when
     // they have no answers.
     std::optional<double> ScoreOfLetters(const THunspell &speller);
     // The same on the word tables about to be imported anew from dictionaryPath, judged by the

@@ -7,8 +7,6 @@
 #include "controls/VarnelGrid.h"
 #include "game/LettersAhead.h"
 #include "game/LettrixLetters.h"
-#include "game/LettrixScore.h"
-#include "game/ScoreHistory.h"
 #include "platform/BusyCursor.h"
 #include "platform/CodePage.h"
 #include "platform/CodePoints.h"
@@ -20,13 +18,10 @@
 #include "wordstore/WordTables.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QDate>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSqlQuery>
 
 #include <limits>
 #include <optional>
@@ -41,63 +36,6 @@ QString AlphabetLetter(const QString &character)
     if (!oem.isEmpty() && static_cast<unsigned char>(oem.at(0)) == 0xE1)
         return character;
     return CodePoints::Upper(character);
-}
-
-// What the player reads when a dictionary in another encoding is refused.
-QString ForeignEncodingText(const DictionaryDamagedError &refused)
-{
-    const auto tr = [](const char *text) { return QCoreApplication::translate("TSpellForm", text); };
-    const QString affix = DictionaryFiles::AffixFileOf(refused.Path());
-    const QString why =
-        refused.EncodingDeclared()
-            ? tr("The dictionary \"%1\" cannot be used: its affix file \"%2\" declares the encoding %3, and the "
-                 "game reads dictionaries in UTF-8 only.")
-                  .arg(refused.Path(), affix, refused.Encoding())
-            : tr("The dictionary \"%1\" cannot be used: its affix file \"%2\" declares no encoding, so it is read "
-                 "as %3, and the game reads dictionaries in UTF-8 only.")
-                  .arg(refused.Path(), affix, refused.Encoding());
-    return why + u'\n' + tr("A dictionary in UTF-8 says so on the line \"SET UTF-8\" of its affix file.") + u'\n' +
-           tr("Nothing was changed, and the words you found are kept. Once the dictionary is in UTF-8, choose the "
-              "language once more.");
-}
-
-// What the player reads when a dictionary is refused, in the language being switched to.
-QString DamagedDictionaryText(const DictionaryDamagedError &damaged)
-{
-    const auto tr = [](const char *text) { return QCoreApplication::translate("TSpellForm", text); };
-    QString reason;
-    switch (damaged.WhatIsWrong()) {
-    case DictionaryDamagedError::Fault::NotUtf8:
-        return ForeignEncodingText(damaged);
-    case DictionaryDamagedError::Fault::NoCountLine:
-        reason = tr("Its first line is not the number of its entries: the file is empty, or it is no word list.");
-        break;
-    case DictionaryDamagedError::Fault::Truncated:
-        reason = tr("It holds %1 of the %2 entries it announces: the file was cut short.")
-                     .arg(damaged.Entries())
-                     .arg(damaged.Announced());
-        break;
-    case DictionaryDamagedError::Fault::NoWords:
-        reason = tr("It holds no word the game can use.");
-        break;
-    }
-    return tr("The dictionary \"%1\" is damaged and was not imported.").arg(damaged.Path()) + u'\n' + reason +
-           u'\n' +
-           tr("Nothing was changed, and the words you found are kept. Once the file is whole again, choose the "
-              "language once more.");
-}
-
-// The banned words of a word table, sorted.
-void ReadBannedWords(Database &db, const QString &wordsTable, WordList &banned)
-{
-    banned.Clear();
-    banned.SetSorted(false);
-    QSqlQuery &rows = db.Open(QStringLiteral("Select Wd from ") + wordsTable + QStringLiteral(" where Pan=?"),
-                              {QStringLiteral("x")});
-    while (rows.next())
-        banned.Add(rows.value(0).toString());
-    db.Close();
-    banned.SetSorted(true);
 }
 
 } // namespace
@@ -340,86 +278,6 @@ bool TSpellForm::ReadLanguageWords(QString &letterSet, const QString &dictionary
     }
     Prefetch->ListFor(Letters_, state_.AnswerWords, state_.HeptagramWords);
     return true;
-}
-
-bool TSpellForm::RefuseDictionary(const DictionaryDamagedError &refused, std::optional<BusyCursor> &busy,
-                                  RefusalText *refusal)
-{
-    // Until the file is mended the language has no words, as without a dictionary.
-    state_.SpellChecker = std::make_unique<THunspell>(true);
-    SpellerDictionary.clear();
-    busy.reset();
-    RefusalText text = [refused] { return DamagedDictionaryText(refused); };
-    if (refusal)
-        *refusal = std::move(text);
-    else
-        QMessageBox::warning(this, windowTitle(), text());
-    return false;
-}
-
-std::optional<double> TSpellForm::ScoreOnTheTablesInUse(const QString &dictionaryPath)
-{
-    // The words were spelled by the dictionary the tables came from. When that file is still
-    // there as it was imported (a dictionary placed beside the program takes the place of the
-    // system's, which stays), its speller judges the answers as it did in play; otherwise the
-    // one just opened is the best there is.
-    std::unique_ptr<THunspell> earlier;
-    const std::optional<DictionarySource> recorded = RecordedDictionarySource(*state_.Db, state_.WordsTable);
-    if (recorded && recorded->path != dictionaryPath && SourceOfDictionary(recorded->path) == *recorded) {
-        try {
-            DictionaryEncoding::RequireUtf8(recorded->path);
-            earlier = std::make_unique<THunspell>(false);
-            if (!earlier->SetDictionary(recorded->path))
-                earlier.reset();
-        } catch (const DictionaryReadError &) {
-            earlier.reset();
-        }
-    }
-    return ScoreOfLetters(earlier ? *earlier : *state_.SpellChecker);
-}
-
-std::optional<double> TSpellForm::ScoreOfLetters(const THunspell &speller)
-{
-    WordList banned;
-    ReadBannedWords(*state_.Db, state_.WordsTable, banned);
-    WordList answers;
-    WordList heptagrams(true);
-    LettrixLetters(
-        LetterSetContext{*state_.Db, state_.WordsTable, speller, banned, answers, heptagrams, state_.Random, IsGerman})
-        .NewListHeptagrams(Letters_);
-    if (answers.IsEmpty())
-        return std::nullopt;
-    return LettrixScore::GradeOf(LettrixScore::SumScores(state_.FoundWords), LettrixScore::SumScores(answers))
-        .ScoreRatio;
-}
-
-bool TSpellForm::StoreScoreOfLetters(double ratio)
-{
-    // As for every set left: a score below one per cent is none.
-    if (ratio < 0.01)
-        return false;
-    Explained(tr("Your Lettrix score on the letters %1 could not be saved.").arg(Letters_), [&] {
-        const RollbackOnFailure guard(*state_.Db);
-        ScoreHistory(*state_.Db).Save(Letters_, state_.Player, state_.LanguageName, LettrixScore::PercentText(ratio),
-                                      QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")));
-        state_.Db->Commit();
-    });
-    return true;
-}
-
-QString TSpellForm::UnplayableLettersText(const QString &letters, bool dictionaryChanged,
-                                          std::optional<double> storedScore) const
-{
-    QString text = tr("Your letters \"%1\" cannot be played in %2: they are not seven different letters of its "
-                      "alphabet. A new letter set starts.")
-                       .arg(letters, state_.LanguageName);
-    if (dictionaryChanged)
-        text += u'\n' + tr("The dictionary of %1 has changed, and with it the letters of its words.")
-                             .arg(state_.LanguageName);
-    if (storedScore)
-        text += u'\n' + tr("Your score on them, %1 %, is stored in the history.")
-                             .arg(LettrixScore::PercentText(*storedScore).trimmed());
-    return text;
 }
 
 void TSpellForm::StartPrefetch()

@@ -45,6 +45,7 @@ class TQMForm;
 class THistoryForm;
 class THelpForm;
 class TAnswerForm;
+class DictionaryDamagedError;
 
 class TSpellForm;
 
@@ -196,6 +197,25 @@ private:
     // dictionary was refused as damaged (told to the player, or handed back in refusal).
     bool ReadLanguageWords(QString &letterSet, const QString &dictionaryPath, int languageNumber,
                            std::optional<BusyCursor> &busy, RefusalText *refusal);
+    // A dictionary that is damaged or in another encoding: the language gets no speller, and
+    // the player is told why (or the caller is handed the reason in refusal). False.
+    // (SpellFormDictionaryRefusal.cpp)
+    bool RefuseDictionary(const DictionaryDamagedError &refused, std::optional<BusyCursor> &busy,
+                          RefusalText *refusal);
+    // Letters that are no set of the language (SpellFormUnplayableLetters.cpp). The score of
+    // the letters in play on the current word tables, their answers judged by the speller: the share of the answer list's score that the found words hold; nothing when
+    // they have no answers.
+    std::optional<double> ScoreOfLetters(const THunspell &speller);
+    // The same on the word tables about to be imported anew from dictionaryPath, judged by the
+    // dictionary they came from where it is still there as imported.
+    std::optional<double> ScoreOnTheTablesInUse(const QString &dictionaryPath);
+    // Stores that score of the letters in play for the player, as a set left stores its own;
+    // false when it is too low to keep. A failure reaches the caller, told.
+    bool StoreScoreOfLetters(double ratio);
+    // What the player is told when the letters in play are no set of the language: why, and
+    // the score stored for them, if any.
+    QString UnplayableLettersText(const QString &letters, bool dictionaryChanged,
+                                  std::optional<double> storedScore) const;
     // Starts drawing letter sets ahead in the current language (SpellFormLanguage.cpp).
     void StartPrefetch();
     // Ends the search ahead, keeping the sets it has ready for the next visit to the language.
@@ -288,6 +308,9 @@ private:
 
     ProgramState state_;
     QString Letters_;
+    // Stored letters that are no set at all (a hand-edited settings file): the player is told
+    // once the new set that replaces them is drawn.
+    QString RefusedLetters;
     bool shown_ = false;
     bool StopSearch = false;
     bool MessagesEnabled = true;

@@ -13,18 +13,17 @@
 #include "platform/CodePoints.h"
 #include "platform/HeapPages.h"
 #include "platform/StopWatchClock.h"
+#include "wordstore/DictionaryEncoding.h"
 #include "wordstore/DictionaryFiles.h"
 #include "wordstore/DictionaryImport.h"
 #include "wordstore/DictionarySource.h"
 #include "wordstore/WordTables.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSqlQuery>
 
 #include <limits>
 #include <optional>
@@ -39,30 +38,6 @@ QString AlphabetLetter(const QString &character)
     if (!oem.isEmpty() && static_cast<unsigned char>(oem.at(0)) == 0xE1)
         return character;
     return CodePoints::Upper(character);
-}
-
-// What the player reads when a dictionary is refused, in the language being switched to.
-QString DamagedDictionaryText(const DictionaryDamagedError &damaged)
-{
-    const auto tr = [](const char *text) { return QCoreApplication::translate("TSpellForm", text); };
-    QString reason;
-    switch (damaged.WhatIsWrong()) {
-    case DictionaryDamagedError::Fault::NoCountLine:
-        reason = tr("Its first line is not the number of its entries: the file is empty, or it is no word list.");
-        break;
-    case DictionaryDamagedError::Fault::Truncated:
-        reason = tr("It holds %1 of the %2 entries it announces: the file was cut short.")
-                     .arg(damaged.Entries())
-                     .arg(damaged.Announced());
-        break;
-    case DictionaryDamagedError::Fault::NoWords:
-        reason = tr("It holds no word the game can use.");
-        break;
-    }
-    return tr("The dictionary \"%1\" is damaged and was not imported.").arg(damaged.Path()) + u'\n' + reason +
-           u'\n' +
-           tr("Nothing was changed, and the words you found are kept. Once the file is whole again, choose the "
-              "language once more.");
 }
 
 // What the player reads when no speller library could be loaded: the files tried, and why
@@ -228,7 +203,19 @@ bool TSpellForm::SwitchLanguage(const QString &letters, RefusalText *refusal)
     if (Grid)
         Grid->update();
 
-    if (!sameSpeller && (dictionaryPath.isEmpty() || !state_.SpellChecker->SetDictionary(dictionaryPath))) {
+    // A dictionary in another encoding is refused before the speller opens it: the speller
+    // would take no word with a letter beyond ASCII, whatever the word tables hold.
+    bool readable = true;
+    if (!sameSpeller && !dictionaryPath.isEmpty()) {
+        try {
+            DictionaryEncoding::RequireUtf8(dictionaryPath);
+        } catch (const DictionaryDamagedError &refused) {
+            return RefuseDictionary(refused, busy, refusal);
+        } catch (const DictionaryReadError &) {
+            readable = false; // an affix file that cannot be read is no dictionary either
+        }
+    }
+    if (!sameSpeller && (dictionaryPath.isEmpty() || !readable || !state_.SpellChecker->SetDictionary(dictionaryPath))) {
         busy.reset(); // the player reads the message with the normal cursor
         const int number = language.number;
         // Without the library no dictionary opens, whichever is there: the library is named.
@@ -265,9 +252,17 @@ bool TSpellForm::ReadLanguageWords(QString &letterSet, const QString &dictionary
     CheckWordRules(db);
     // The two tables come from one import: a language that lacks either is imported again,
     // and so is one whose dictionary has changed since (mended, or updated by the system).
-    if (!TableExists(db, state_.WordsTable) || !TableExists(db, state_.QuintlesTable) ||
-        !WordTablesAreCurrent(db, state_.WordsTable, dictionaryPath)) {
+    const bool tablesThere = TableExists(db, state_.WordsTable) && TableExists(db, state_.QuintlesTable);
+    const bool dictionaryChanged = tablesThere && !WordTablesAreCurrent(db, state_.WordsTable, dictionaryPath);
+    const bool importing = !tablesThere || dictionaryChanged;
+    // The score of the game in progress on the tables it was played on, for the case that the
+    // new ones have no set of its letters (a dictionary with other letters): then the game
+    // cannot go on, and this is the score it leaves.
+    std::optional<double> scoreBeforeImport;
+    if (importing) {
         EndPrefetch();
+        if (!letterSet.isEmpty() && !state_.FoundWords.IsEmpty() && TableExists(db, state_.WordsTable))
+            scoreBeforeImport = ScoreOnTheTablesInUse(dictionaryPath);
         try {
             Explained(tr("The %1 dictionary could not be stored in the game's database.").arg(state_.LanguageName),
                       [&] {
@@ -283,16 +278,7 @@ bool TSpellForm::ReadLanguageWords(QString &letterSet, const QString &dictionary
         } catch (const DictionaryDamagedError &damaged) {
             // Nothing was written and nothing is emptied: the found words and the letters
             // stay, and the language is imported when it is chosen once the file is whole.
-            // Until then it has no words, as without a dictionary.
-            state_.SpellChecker = std::make_unique<THunspell>(true, QString(), state_.SpellerLibraries);
-            SpellerDictionary.clear();
-            busy.reset();
-            RefusalText text = [damaged] { return DamagedDictionaryText(damaged); };
-            if (refusal)
-                *refusal = std::move(text);
-            else
-                QMessageBox::warning(this, windowTitle(), text());
-            return false;
+            return RefuseDictionary(damaged, busy, refusal);
         }
         // A game in progress outlives new word tables (an update of the word rules imports
         // them again): its letters and found words stay while the letters are a set of the
@@ -308,28 +294,35 @@ bool TSpellForm::ReadLanguageWords(QString &letterSet, const QString &dictionary
     state_.AlphabetLetters.Clear();
     for (const QString &character : CodePoints::Split(state_.AlphabetText))
         state_.AlphabetLetters.Add(AlphabetLetter(character));
-    // Letters that cannot be played in this language (a hand-edited settings file, more than
-    // seven letters from anywhere) make way for a new set, and the words found with them go.
+    // Letters that cannot be played in this language (its dictionary changed its letters, a
+    // hand-edited settings file, more than seven letters from anywhere) make way for a new
+    // set, and the words found with them go: their score is stored first, and the player is
+    // told.
     if (!letterSet.isEmpty() && !LettrixLetters::IsLetterSetOf(Letters_, state_.AlphabetText)) {
+        const std::optional<double> score = importing ? scoreBeforeImport
+                                            : state_.FoundWords.IsEmpty() ? std::nullopt
+                                                                          : ScoreOfLetters(*state_.SpellChecker);
+        const bool stored = score && StoreScoreOfLetters(*score);
+        busy.reset();
+        QMessageBox::information(this, windowTitle(),
+                                 UnplayableLettersText(Letters_, dictionaryChanged, stored ? score : std::nullopt));
+        busy.emplace();
         letterSet.clear();
         Letters_.clear();
         state_.FoundWords.Clear();
     }
 
-    state_.BannedWords.Clear();
-    state_.BannedWords.SetSorted(false);
-    {
-        QSqlQuery &rows = db.Open(QStringLiteral("Select Wd from ") + state_.WordsTable + QStringLiteral(" where Pan=?"),
-                                  {QStringLiteral("x")});
-        while (rows.next())
-            state_.BannedWords.Add(rows.value(0).toString());
-        db.Close();
-    }
-    state_.BannedWords.SetSorted(true);
+    ReadBannedWords(db, state_.WordsTable, state_.BannedWords);
     if (!Prefetch)
         StartPrefetch();
 
     NewWord->setText(QString());
+    if (letterSet.isEmpty() && !RefusedLetters.isEmpty()) {
+        busy.reset();
+        QMessageBox::information(this, windowTitle(), UnplayableLettersText(RefusedLetters, false, std::nullopt));
+        busy.emplace();
+        RefusedLetters.clear();
+    }
     if (letterSet.isEmpty() && !GetLetters()) {
         busy.reset();
         QMessageBox::information(this, windowTitle(), state_.Messages[qm_unable]);

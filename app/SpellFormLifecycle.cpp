@@ -100,6 +100,7 @@ void TSpellForm::ReadSettings()
     // have named another language.
     state_.LanguageNumber = std::uint8_t(LanguageTable::IsKnown(stored.Language) ? stored.Language : 0);
     Letters_ = stored.Letters;
+    RefusedLetters = stored.RefusedLetters;
     state_.HiddenWord = stored.TheGuessly;
     state_.ClockStyle = stored.ClockStyle;
     state_.ShowSeconds = stored.ShowSeconds;

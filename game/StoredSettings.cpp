@@ -21,6 +21,7 @@ void StoredSettings::Read(const tMyINIFile &file)
     // Letters that are not seven different letters (a hand-edited file) cannot be played:
     // no letters make the game draw a new set, and the words found with them go too.
     const bool unusableLetters = !Letters.isEmpty() && !LettrixLetters::IsSevenDifferentLetters(Letters);
+    RefusedLetters = unusableLetters ? Letters : QString();
     if (unusableLetters)
         Letters.clear();
     TheGuessly = file.ReadString(s, QStringLiteral("TheGuessly"), QStringLiteral("TESTS"));

@@ -26,6 +26,9 @@ struct StoredSettings {
     TRect MainScreen = DefaultMainScreen;
     TRect HistScreen = DefaultHistScreen;
     WordList FoundWords{true};
+    // The letters the file held when they are not seven different letters (Letters is then
+    // empty, so that a new set is drawn, and the found words are gone with them).
+    QString RefusedLetters;
 
     // Reads both sections; what is missing or unusable keeps its default.
     void Read(const tMyINIFile &file);

@@ -69,6 +69,31 @@ inline QString WriteDanishFixture(const QTemporaryDir &dir)
     return dir.path();
 }
 
+// A German dictionary of these words in the folder: its affix file declares the encoding (no
+// SET line when it is empty), and the words are written in UTF-8 when that is declared, in
+// ISO-8859-1 otherwise, as a dictionary converted with iconv is. Returns the folder.
+inline QString WriteGermanDictionary(const QString &folder, const QStringList &words, const QByteArray &encoding)
+{
+    QFile aff(folder + QStringLiteral("/de_DE.aff"));
+    if (!aff.open(QIODevice::WriteOnly))
+        return {};
+    if (!encoding.isEmpty())
+        aff.write("SET " + encoding + "\n");
+    aff.write("TRY esianrtolcdugmphbyfvkwzESIANRTOLCDUGMPHBYFVKWZ\n");
+    QByteArray content = QByteArray::number(words.size()) + '\n';
+    for (const QString &word : words)
+        content += (encoding == "UTF-8" ? word.toUtf8() : word.toLatin1()) + '\n';
+    QFile dic(folder + QStringLiteral("/de_DE.dic"));
+    if (!dic.open(QIODevice::WriteOnly))
+        return {};
+    dic.write(content);
+    return folder;
+}
+
+// German words for the letters "üAnfhre", centre ü: three answers (führen, rühren, the
+// Heptagram Anführer) and words without the ü.
+inline const QStringList GermanWords = {"führen", "rühren", "Anführer", "Hafen", "Rehe", "Ufer"};
+
 // The game in progress that the tests store (letters "tunogrw", "trout" found) goes on.
 inline void RequireTheGameInProgress(TSpellForm &form)
 {

@@ -1,10 +1,14 @@
 // Finding a language's dictionary: by name ignoring case, folder by folder, only where its
-// affix file lies beside it; and telling whether a language's word tables were imported from
-// the dictionary as it is now.
+// affix file lies beside it; the encoding its affix file declares, read as the speller reads
+// it; and telling whether a language's word tables were imported from the dictionary as it
+// is now.
 
 #include "platform/Database.h"
+#include "wordstore/DictionaryEncoding.h"
+#include "wordstore/DictionaryEntries.h"
 #include "wordstore/DictionaryFiles.h"
 #include "wordstore/DictionarySource.h"
+#include "wordstore/Hunspell.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -50,6 +54,11 @@ private slots:
     void everyLanguageOfTheTableResolvesOnThisSystem_data();
     void everyLanguageOfTheTableResolvesOnThisSystem();
     void workingFolderComesFirst();
+    void declaredEncoding_data();
+    void declaredEncoding();
+    void affixFileMissingOrUnreadable();
+    void everyLanguageOfTheTableIsInUtf8OnThisSystem_data();
+    void everyLanguageOfTheTableIsInUtf8OnThisSystem();
     void tablesAreCurrent_data();
     void tablesAreCurrent();
 
@@ -124,6 +133,104 @@ void TestDictionaryFiles::workingFolderComesFirst()
     Touch(here.filePath(QStringLiteral("en_us.aff")));
     QVERIFY(QDir::setCurrent(here.path()));
     QCOMPARE(DictionaryFiles::Resolve(QStringLiteral("en_us.dic")), QDir(here.path()).absoluteFilePath(QStringLiteral("en_us.dic")));
+}
+
+void TestDictionaryFiles::declaredEncoding_data()
+{
+    QTest::addColumn<QByteArray>("affix");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("declared");
+    QTest::addColumn<bool>("utf8");
+
+    QTest::newRow("UTF-8") << QByteArray("SET UTF-8\n") << "UTF-8" << true << true;
+    QTest::newRow("after remarks and other lines") << QByteArray("# German\nTRY esianrtolc\nSET UTF-8\nFLAG long\n")
+                                                  << "UTF-8" << true << true;
+    QTest::newRow("after the affix rules") << QByteArray("SFX A Y 1\nSFX A 0 s .\nSET UTF-8\n") << "UTF-8" << true
+                                          << true;
+    QTest::newRow("CR LF") << QByteArray("SET UTF-8\r\nTRY e\r\n") << "UTF-8" << true << true;
+    QTest::newRow("a tab and more fields") << QByteArray("SET\tUTF-8 \t# the encoding\n") << "UTF-8" << true << true;
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFSET UTF-8\n") << "UTF-8" << true << true;
+    QTest::newRow("no line end") << QByteArray("SET UTF-8") << "UTF-8" << true << true;
+    QTest::newRow("the first SET line wins") << QByteArray("SET UTF-8\nSET ISO8859-1\n") << "UTF-8" << true << true;
+    QTest::newRow("ISO8859-1") << QByteArray("SET ISO8859-1\n") << "ISO8859-1" << true << false;
+    QTest::newRow("ISO8859-15") << QByteArray("SET ISO8859-15\n") << "ISO8859-15" << true << false;
+    QTest::newRow("KOI8-R") << QByteArray("SET KOI8-R\n") << "KOI8-R" << true << false;
+    QTest::newRow("microsoft-cp1252") << QByteArray("SET microsoft-cp1252\n") << "microsoft-cp1252" << true << false;
+    QTest::newRow("ISO8859-1 first") << QByteArray("SET ISO8859-1\nSET UTF-8\n") << "ISO8859-1" << true << false;
+    // The speller reads these as 8-bit encodings, so the game cannot take them as UTF-8.
+    QTest::newRow("utf-8 in small letters") << QByteArray("SET utf-8\n") << "utf-8" << true << false;
+    QTest::newRow("UTF8 without the dash") << QByteArray("SET UTF8\n") << "UTF8" << true << false;
+    // Nothing declared: Hunspell's default.
+    QTest::newRow("no SET line") << QByteArray("TRY e\nSFX A Y 1\nSFX A 0 s .\n") << "ISO8859-1" << false << false;
+    QTest::newRow("empty affix file") << QByteArray() << "ISO8859-1" << false << false;
+    QTest::newRow("a remark naming UTF-8") << QByteArray("# SET UTF-8\n") << "ISO8859-1" << false << false;
+    QTest::newRow("indented") << QByteArray("  SET UTF-8\n") << "ISO8859-1" << false << false;
+    QTest::newRow("keyword in small letters") << QByteArray("set UTF-8\n") << "ISO8859-1" << false << false;
+    QTest::newRow("SET without a value hides the next") << QByteArray("SET\nSET UTF-8\n") << "ISO8859-1" << false
+                                                       << false;
+    QTest::newRow("a lone CR is no line end") << QByteArray("SET\rUTF-8\n") << "ISO8859-1" << false << false;
+}
+
+void TestDictionaryFiles::declaredEncoding()
+{
+    QFETCH(QByteArray, affix);
+    QFETCH(QString, name);
+    QFETCH(bool, declared);
+    QFETCH(bool, utf8);
+    const DictionaryEncoding::Declaration declaration = DictionaryEncoding::DeclaredEncoding(affix);
+    QCOMPARE(declaration.name, name);
+    QCOMPARE(declaration.declared, declared);
+    QCOMPARE(DictionaryEncoding::IsUtf8(declaration), utf8);
+
+    // The speller reads the affix file the same way: only a dictionary it reads as UTF-8 takes
+    // the capital of a word whose first letter lies beyond ASCII, as the game hands it over.
+    QTemporaryDir folder;
+    const QString dic = folder.filePath(QStringLiteral("words.dic"));
+    Write(dic, "1\näpfel\n");
+    Write(folder.filePath(QStringLiteral("words.aff")), affix);
+    THunspell speller(false);
+    QVERIFY(speller.SetDictionary(dic));
+    QVERIFY(speller.Spell(QStringLiteral("äpfel")));
+    QCOMPARE(speller.Spell(QStringLiteral("Äpfel")), utf8);
+
+    // What the import and the language switch make of the files.
+    try {
+        DictionaryEncoding::RequireUtf8(dic);
+        QVERIFY(utf8);
+    } catch (const DictionaryDamagedError &refused) {
+        QVERIFY(!utf8);
+        QCOMPARE(refused.WhatIsWrong(), DictionaryDamagedError::Fault::NotUtf8);
+        QCOMPARE(refused.Path(), dic);
+        QCOMPARE(refused.Encoding(), name);
+        QCOMPARE(refused.EncodingDeclared(), declared);
+        QVERIFY2(refused.Message().contains(name), qPrintable(refused.Message()));
+    }
+}
+
+void TestDictionaryFiles::affixFileMissingOrUnreadable()
+{
+    QTemporaryDir folder;
+    const QString dic = folder.filePath(QStringLiteral("words.dic"));
+    Write(dic, "1\nwalk\n");
+    // Nothing to go by: the word file is read as UTF-8, as it always was.
+    DictionaryEncoding::RequireUtf8(dic);
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("words.aff")));
+    QVERIFY_THROWS_EXCEPTION(DictionaryReadError, DictionaryEncoding::RequireUtf8(dic));
+}
+
+void TestDictionaryFiles::everyLanguageOfTheTableIsInUtf8OnThisSystem_data()
+{
+    everyLanguageOfTheTableResolvesOnThisSystem_data();
+}
+
+void TestDictionaryFiles::everyLanguageOfTheTableIsInUtf8OnThisSystem()
+{
+    QFETCH(QString, expected);
+    QFile affix(DictionaryFiles::AffixFileOf(expected));
+    QVERIFY(affix.open(QIODevice::ReadOnly));
+    const DictionaryEncoding::Declaration declaration = DictionaryEncoding::DeclaredEncoding(affix.readAll());
+    QVERIFY2(DictionaryEncoding::IsUtf8(declaration), qPrintable(declaration.name));
+    DictionaryEncoding::RequireUtf8(expected);
 }
 
 void TestDictionaryFiles::tablesAreCurrent_data()

@@ -127,6 +127,8 @@ private slots:
     void importReplacesTheTablesItFinds();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
+    void dictionaryInAnotherEncodingIsRefused_data();
+    void dictionaryInAnotherEncodingIsRefused();
     void cutShortAtTheThreshold_data();
     void cutShortAtTheThreshold();
     void realDictionariesAreWholeAndTheirCutsAreNot_data();
@@ -473,6 +475,80 @@ void TestDictionaryImport::damagedFilesAreRefused()
     QVERIFY(TableExists(db, QStringLiteral("en_Words")));
     QVERIFY(!TableExists(db, QStringLiteral("en_Quintles")));
     QCOMPARE(db.Scalar(QStringLiteral("SELECT group_concat(Wd) FROM en_Words")).toString(), QStringLiteral("earlier"));
+}
+
+void TestDictionaryImport::dictionaryInAnotherEncodingIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("affix");
+    QTest::addColumn<QString>("written"); // the encoding the words are written in
+    QTest::addColumn<QString>("encoding"); // the encoding the refusal names; empty: imported
+    QTest::addColumn<bool>("declared");
+
+    // What a dictionary converted with iconv, or made on another system, looks like.
+    QTest::newRow("ISO8859-1") << QByteArray("SET ISO8859-1\nTRY esianrtolc\n") << "ISO-8859-1" << "ISO8859-1"
+                               << true;
+    QTest::newRow("ISO8859-15") << QByteArray("SET ISO8859-15\n") << "ISO-8859-1" << "ISO8859-15" << true;
+    QTest::newRow("microsoft-cp1252") << QByteArray("SET microsoft-cp1252\r\n") << "ISO-8859-1"
+                                      << "microsoft-cp1252" << true;
+    QTest::newRow("no SET line, Hunspell's default") << QByteArray("TRY esianrtolc\n") << "ISO-8859-1"
+                                                     << "ISO8859-1" << false;
+    // UTF-8 words, but the speller would read them as 8-bit text.
+    QTest::newRow("utf-8 in small letters") << QByteArray("SET utf-8\n") << "UTF-8" << "utf-8" << true;
+    QTest::newRow("UTF-8") << QByteArray("SET UTF-8\n") << "UTF-8" << "" << false;
+}
+
+void TestDictionaryImport::dictionaryInAnotherEncodingIsRefused()
+{
+    QFETCH(QByteArray, affix);
+    QFETCH(QString, written);
+    QFETCH(QString, encoding);
+    QFETCH(bool, declared);
+    const QStringList words = {"Äpfel", "Brücke", "Haus", "Möbel", "Straße", "gehen"};
+    QByteArray dic = QByteArray::number(words.size()) + '\n';
+    for (const QString &word : words)
+        dic += (written == QStringLiteral("UTF-8") ? word.toUtf8() : word.toLatin1()) + '\n';
+    QTemporaryDir folder;
+    const QString dictionary = WriteDictionary(folder, dic, affix);
+    THunspell speller(false);
+    QVERIFY(speller.SetDictionary(dictionary));
+    const QString file = folder.filePath(QStringLiteral("Quillmoor.db"));
+    {
+        // The language's tables as an earlier import left them.
+        Database db(file);
+        db.Execute(QStringLiteral("CREATE TABLE de_Words (Wd,Pan, PRIMARY KEY (Wd))"));
+        db.Execute(QStringLiteral("INSERT INTO de_Words VALUES (?, ?)"), {QStringLiteral("früher"), QStringLiteral("0")});
+        db.Commit();
+    }
+    Database db(file);
+    QStringList seen;
+    db.SetObserver([&seen](const QString &statement) { seen << statement; });
+    QString alphabet;
+    try {
+        alphabet = ImportDictionary(db, speller, dictionary, QStringLiteral("de_Words"), QStringLiteral("de_Quintles"), 4);
+        QVERIFY2(encoding.isEmpty(), "imported");
+    } catch (const DictionaryDamagedError &refused) {
+        QVERIFY2(!encoding.isEmpty(), qPrintable(refused.Message()));
+        QCOMPARE(refused.WhatIsWrong(), DictionaryDamagedError::Fault::NotUtf8);
+        QCOMPARE(refused.Encoding(), encoding);
+        QCOMPARE(refused.EncodingDeclared(), declared);
+        QCOMPARE(refused.Path(), dictionary);
+        QVERIFY2(refused.Message().contains(encoding), qPrintable(refused.Message()));
+    }
+    db.SetObserver({});
+    if (encoding.isEmpty()) {
+        // Every word is there, and so is every letter of them.
+        for (const QString &word : words)
+            QVERIFY2(db.Scalar(QStringLiteral("SELECT count(*) FROM de_Words WHERE Wd = ?"), {word}).toInt() == 1,
+                     qPrintable(word));
+        for (const QString &letter : {QStringLiteral("ä"), QStringLiteral("ö"), QStringLiteral("ü"), QStringLiteral("ß")})
+            QVERIFY2(alphabet.mid(26).contains(letter), qPrintable(letter));
+        return;
+    }
+    // Nothing ran: the tables are as they were.
+    QCOMPARE(seen, QStringList());
+    QVERIFY(!TableExists(db, QStringLiteral("de_Quintles")));
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT group_concat(Wd) FROM de_Words")).toString(), QStringLiteral("früher"));
+    QVERIFY(!RecordedDictionarySource(db, QStringLiteral("de_Words")));
 }
 
 void TestDictionaryImport::cutShortAtTheThreshold_data()

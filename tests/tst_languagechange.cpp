@@ -3,7 +3,12 @@
 
 #include "LanguageFixture.h"
 
+#include "game/LettrixScore.h"
+#include "platform/CodePoints.h"
+
 #include <QLibrary>
+#include <QMessageBox>
+#include <QTimer>
 
 using namespace LanguageFixture;
 
@@ -22,6 +27,10 @@ private slots:
     void newVersionDropsEveryWordTable();
     void tablesOfEarlierRulesAreImportedAgain();
     void firstStartIsPaintedInTheStoredLanguageAndClock();
+    void dictionaryInAnotherEncodingIsRefusedAtStart_data();
+    void dictionaryInAnotherEncodingIsRefusedAtStart();
+    void dictionaryInAnotherEncodingIsRefusedFromTheMenu();
+    void lettersNoSetOfAChangedDictionaryStoreTheirScoreFirst();
 };
 
 void TestLanguageChange::dictionaryFilesAreFoundIgnoringCase()
@@ -341,6 +350,152 @@ void TestLanguageChange::firstStartIsPaintedInTheStoredLanguageAndClock()
     QVERIFY(digital);
     QCOMPARE(countDuringImport, QStringLiteral("0 ") + form->State().Messages[qm_words]);
     QVERIFY(!countDuringImport.endsWith(QStringLiteral("words")));
+}
+
+void TestLanguageChange::dictionaryInAnotherEncodingIsRefusedAtStart_data()
+{
+    QTest::addColumn<QByteArray>("encoding"); // of the SET line; empty for none
+    QTest::addColumn<QString>("named");       // in the message
+    QTest::newRow("ISO8859-1") << QByteArray("ISO8859-1") << "ISO8859-1";
+    QTest::newRow("ISO8859-15") << QByteArray("ISO8859-15") << "ISO8859-15";
+    QTest::newRow("no SET line") << QByteArray() << "ISO8859-1";
+}
+
+void TestLanguageChange::dictionaryInAnotherEncodingIsRefusedAtStart()
+{
+    QFETCH(QByteArray, encoding);
+    QFETCH(QString, named);
+    // A German game in progress, on a dictionary in UTF-8.
+    WriteOptions("[Options]\nLanguage=4\nLetters=üAnfhre\n[Game]\n1=führen\n");
+    QTemporaryDir dir;
+    QVERIFY(!WriteGermanDictionary(dir.path(), GermanWords, "UTF-8").isEmpty());
+    {
+        TestSupport::MessageBoxWatcher boxes;
+        auto form = MakeForm({dir.path()});
+        Show(*form);
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'|')));
+        QCOMPARE(form->Letters(), QStringLiteral("üAnfhre"));
+        QVERIFY(form->State().AnswerWords.Contains(QStringLiteral("führen")));
+        form->FormDestroy();
+    }
+    // The same dictionary converted to another encoding takes its place.
+    QVERIFY(!WriteGermanDictionary(dir.path(), GermanWords, encoding).isEmpty());
+    TestSupport::MessageBoxWatcher boxes;
+    {
+        auto form = MakeForm({dir.path()});
+        Show(*form);
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        const QString told = boxes.texts.first();
+        QVERIFY2(told.contains(named) && told.contains(QStringLiteral("UTF-8")) &&
+                     told.contains(dir.filePath(QStringLiteral("de_DE.aff"))),
+                 qPrintable(told));
+        // Nothing imported, nothing emptied: the game stays in German with its letters and
+        // found words, and has no words until the dictionary is in UTF-8.
+        const ProgramState &state = form->State();
+        QCOMPARE(int(state.LanguageNumber), 4);
+        QCOMPARE(form->Letters(), QStringLiteral("üAnfhre"));
+        QCOMPARE(state.FoundWords.Items(), QStringList {QStringLiteral("führen")});
+        QVERIFY(!form->WordsReadyValue());
+        QCOMPARE(state.Db->Scalar(QStringLiteral("SELECT count(*) FROM de_Words WHERE Wd = ?"), {QStringLiteral("rühren")})
+                     .toInt(),
+                 1);
+        QVERIFY(!QApplication::overrideCursor());
+        form->FormDestroy();
+    }
+    QCOMPARE(boxes.texts.size(), 1);
+    const QByteArray file = ReadOptions();
+    QVERIFY2(file.contains("Letters=üAnfhre\n") && file.contains("[Game]\n1=führen\n"), file.constData());
+}
+
+void TestLanguageChange::dictionaryInAnotherEncodingIsRefusedFromTheMenu()
+{
+    WriteOptions("[Options]\nLetters=tunogrw\n[Game]\n1=trout\n");
+    QTemporaryDir dir;
+    QVERIFY(!WriteGermanDictionary(dir.path(), GermanWords, "ISO8859-1").isEmpty());
+    auto form = MakeForm({dir.path(), QStringLiteral("/usr/share/hunspell")});
+    Show(*form);
+    RequireTheGameInProgress(*form);
+
+    TestSupport::MessageBoxWatcher boxes;
+    form->menuBar()->findChild<QAction *>(QStringLiteral("German"))->trigger();
+    QCoreApplication::processEvents(); // the menu hands the switch on once it has closed
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    const QString told = boxes.texts.first();
+    QVERIFY2(told.contains(QStringLiteral("ISO8859-1")) && told.contains(dir.filePath(QStringLiteral("de_DE.aff"))),
+             qPrintable(told));
+    // The game stays in English, with its letters and found words, and goes on.
+    const ProgramState &state = form->State();
+    QCOMPARE(int(state.LanguageNumber), 0);
+    QCOMPARE(state.LanguageName, QStringLiteral("English"));
+    QVERIFY(form->WordsReadyValue());
+    RequireTheGameInProgress(*form);
+    QVERIFY(!TableExists(*state.Db, QStringLiteral("de_Words")));
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestLanguageChange::lettersNoSetOfAChangedDictionaryStoreTheirScoreFirst()
+{
+    WriteOptions("[Options]\nPlayer=Ann\nLanguage=4\nLetters=üAnfhre\n[Game]\n1=führen\n");
+    // The system's dictionary, and the folder of the program where the player places another.
+    QTemporaryDir system;
+    QTemporaryDir beside;
+    QVERIFY(!WriteGermanDictionary(system.path(), GermanWords, "UTF-8").isEmpty());
+    const auto storedScore = [] {
+        Database db(DatabasePath());
+        return db.Scalar(QStringLiteral("SELECT Score FROM History WHERE Letters = ? AND Player = ?"),
+                         {QStringLiteral("üAnfhre"), QStringLiteral("Ann")})
+            .toString()
+            .trimmed();
+    };
+    QString reached;
+    {
+        TestSupport::MessageBoxWatcher boxes;
+        auto form = MakeForm({beside.path(), system.path()});
+        Show(*form);
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'|')));
+        for (const QString &letter : CodePoints::Split(QStringLiteral("rühren")))
+            form->FormUTF8KeyPress(letter);
+        form->EnterBtnClick();
+        QCOMPARE(form->State().FoundWords.Count(), 2);
+        reached = LettrixScore::PercentText(form->ScoreRatioValue()).trimmed();
+        // What the history holds is the score as the game was resumed, before this word.
+        QVERIFY(storedScore() != reached);
+        // No FormDestroy: the program is gone as if killed, its found words in the settings.
+    }
+
+    // A dictionary without the ü: the letters are no set of German any more.
+    QVERIFY(!WriteGermanDictionary(beside.path(), {"Hafen", "Rehe", "Ufer", "nahen"}, "UTF-8").isEmpty());
+    QStringList told;
+    QString storedWhenTold = QStringLiteral("not told");
+    QTimer answerer;
+    answerer.setInterval(20);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            if (told.isEmpty())
+                storedWhenTold = storedScore();
+            told << box->text();
+            box->accept();
+        }
+    });
+    answerer.start();
+    auto form = MakeForm({beside.path(), system.path()});
+    Show(*form);
+    QTRY_VERIFY(!told.isEmpty());
+    // The score is in the history before the player is told, and the message says so.
+    QCOMPARE(storedWhenTold, reached);
+    QVERIFY2(told.first().contains(QStringLiteral("üAnfhre")) && told.first().contains(reached),
+             qPrintable(told.first()));
+    Database db(DatabasePath());
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT Lang FROM History WHERE Letters = ?"), {QStringLiteral("üAnfhre")})
+                 .toString(),
+             form->State().LanguageName);
+    // A new set starts (this small dictionary has none to give, and says so).
+    QVERIFY(form->Letters() != QStringLiteral("üAnfhre"));
+    QVERIFY(form->State().FoundWords.IsEmpty());
+    QTRY_COMPARE(told.size(), 2);
+    QCOMPARE(told.last(), form->State().Messages[qm_unable]);
+    form->FormDestroy();
+    QVERIFY(!ReadOptions().contains("üAnfhre"));
 }
 
 QTEST_MAIN(TestLanguageChange)

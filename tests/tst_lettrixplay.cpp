@@ -515,7 +515,11 @@ void TestLettrixPlay::longLetterSetStartsANewSet()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[Options]\nLetters=tunogrwx\n[Game]\n1=grunt\n");
     file.close();
+    TestSupport::MessageBoxWatcher boxes;
     auto form = ShowForm();
+    // The player is told that the letters cannot be played and a new set starts.
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().contains(QStringLiteral("\"tunogrwx\"")), qPrintable(boxes.texts.first()));
     QCOMPARE(CodePoints::Length(form->Letters()), 7);
     QVERIFY(form->State().FoundWords.IsEmpty());
     QVERIFY(form->State().AnswerWords.Count() >= 25);

@@ -378,9 +378,12 @@ void TestSettings::unusableLettersTakeTheFoundWordsWithThem()
     s.Read(tMyINIFile(WriteFile(dir, "[Options]\nLetters=aabbccd\n[Game]\n1=\n2=abba\n")));
     QCOMPARE(s.Letters, QString());
     QVERIFY(s.FoundWords.IsEmpty());
+    // Kept aside, so that the player can be told which letters went.
+    QCOMPARE(s.RefusedLetters, QStringLiteral("aabbccd"));
     StoredSettings good;
     good.Read(tMyINIFile(WriteFile(dir, "[Options]\nLetters=hauswer\n[Game]\n1=haus\n")));
     QCOMPARE(good.FoundWords.Items(), QStringList {QStringLiteral("haus")});
+    QCOMPARE(good.RefusedLetters, QString());
 }
 
 void TestSettings::writeErasesBothSectionsAndKeepsOthers()

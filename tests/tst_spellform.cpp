@@ -209,10 +209,13 @@ void TestSpellForm::handEditedFileStartsOnScreen()
     WriteOptions("[Options]\nMainScreen=a,b,c\nLanguage=99\nLetters=abcdefghijkl\nClockStyle=x\n"
                  "HistScreen=-90000,-90000,-89000,-89000\n[Mine]\nKeep=me\n");
     {
+        TestSupport::MessageBoxWatcher boxes;
         auto form = ShowSpellForm();
         QCOMPARE(form->pos(), QPoint(0, 71)); // the default place, made whole on the test screen
-        // Twelve letters are no set: a new one is drawn.
+        // Twelve letters are no set: a new one is drawn, and the player is told.
         QCOMPARE(CodePoints::Length(form->Letters()), 7);
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.first().contains(QStringLiteral("\"abcdefghijkl\"")), qPrintable(boxes.texts.first()));
         QCOMPARE(form->State().ClockStyle, 0);
         form->FormDestroy();
     }

@@ -415,6 +415,38 @@
         <translation>Quillmoor</translation>
     </message>
     <message>
+        <source>The dictionary &quot;%1&quot; cannot be used: its affix file &quot;%2&quot; declares the encoding %3, and the game reads dictionaries in UTF-8 only.</source>
+        <translation>Ordbogen &quot;%1&quot; kan ikke bruges: Dens affiksfil &quot;%2&quot; angiver tegnkodningen %3, og spillet læser kun ordbøger i UTF-8.</translation>
+    </message>
+    <message>
+        <source>The dictionary &quot;%1&quot; cannot be used: its affix file &quot;%2&quot; declares no encoding, so it is read as %3, and the game reads dictionaries in UTF-8 only.</source>
+        <translation>Ordbogen &quot;%1&quot; kan ikke bruges: Dens affiksfil &quot;%2&quot; angiver ingen tegnkodning, så den læses som %3, og spillet læser kun ordbøger i UTF-8.</translation>
+    </message>
+    <message>
+        <source>A dictionary in UTF-8 says so on the line &quot;SET UTF-8&quot; of its affix file.</source>
+        <translation>En ordbog i UTF-8 siger det med linjen &quot;SET UTF-8&quot; i sin affiksfil.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed, and the words you found are kept. Once the dictionary is in UTF-8, choose the language once more.</source>
+        <translation>Intet blev ændret, og de ord, du har fundet, bevares. Når ordbogen er i UTF-8, så vælg sproget igen.</translation>
+    </message>
+    <message>
+        <source>Your Lettrix score on the letters %1 could not be saved.</source>
+        <translation>Din Lettrix-score med bogstaverne %1 kunne ikke gemmes.</translation>
+    </message>
+    <message>
+        <source>Your letters &quot;%1&quot; cannot be played in %2: they are not seven different letters of its alphabet. A new letter set starts.</source>
+        <translation>Dine bogstaver &quot;%1&quot; kan ikke spilles på %2: De er ikke syv forskellige bogstaver fra dets alfabet. Et nyt bogstavsæt begynder.</translation>
+    </message>
+    <message>
+        <source>The dictionary of %1 has changed, and with it the letters of its words.</source>
+        <translation>Ordbogen for %1 er ændret, og med den bogstaverne i dens ord.</translation>
+    </message>
+    <message>
+        <source>Your score on them, %1 %, is stored in the history.</source>
+        <translation>Din score med dem, %1 %, er gemt i historikken.</translation>
+    </message>
+    <message>
         <source>The dictionary &quot;%1&quot; is damaged and was not imported.</source>
         <translation>Ordbogen &quot;%1&quot; er beskadiget og blev ikke indlæst.</translation>
     </message>

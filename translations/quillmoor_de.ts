@@ -415,6 +415,38 @@
         <translation>Quillmoor</translation>
     </message>
     <message>
+        <source>The dictionary &quot;%1&quot; cannot be used: its affix file &quot;%2&quot; declares the encoding %3, and the game reads dictionaries in UTF-8 only.</source>
+        <translation>Das Wörterbuch &quot;%1&quot; kann nicht verwendet werden: Seine Affixdatei &quot;%2&quot; gibt die Kodierung %3 an, und das Spiel liest Wörterbücher nur in UTF-8.</translation>
+    </message>
+    <message>
+        <source>The dictionary &quot;%1&quot; cannot be used: its affix file &quot;%2&quot; declares no encoding, so it is read as %3, and the game reads dictionaries in UTF-8 only.</source>
+        <translation>Das Wörterbuch &quot;%1&quot; kann nicht verwendet werden: Seine Affixdatei &quot;%2&quot; gibt keine Kodierung an, daher wird es als %3 gelesen, und das Spiel liest Wörterbücher nur in UTF-8.</translation>
+    </message>
+    <message>
+        <source>A dictionary in UTF-8 says so on the line &quot;SET UTF-8&quot; of its affix file.</source>
+        <translation>Ein Wörterbuch in UTF-8 sagt das mit der Zeile &quot;SET UTF-8&quot; in seiner Affixdatei.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed, and the words you found are kept. Once the dictionary is in UTF-8, choose the language once more.</source>
+        <translation>Nichts wurde geändert, und deine gefundenen Wörter bleiben erhalten. Sobald das Wörterbuch in UTF-8 vorliegt, wähle die Sprache erneut.</translation>
+    </message>
+    <message>
+        <source>Your Lettrix score on the letters %1 could not be saved.</source>
+        <translation>Dein Lettrix-Ergebnis mit den Buchstaben %1 konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Your letters &quot;%1&quot; cannot be played in %2: they are not seven different letters of its alphabet. A new letter set starts.</source>
+        <translation>Deine Buchstaben &quot;%1&quot; können in %2 nicht gespielt werden: Sie sind nicht sieben verschiedene Buchstaben seines Alphabets. Ein neuer Buchstabensatz beginnt.</translation>
+    </message>
+    <message>
+        <source>The dictionary of %1 has changed, and with it the letters of its words.</source>
+        <translation>Das Wörterbuch für %1 hat sich geändert und mit ihm die Buchstaben seiner Wörter.</translation>
+    </message>
+    <message>
+        <source>Your score on them, %1 %, is stored in the history.</source>
+        <translation>Dein Ergebnis mit ihnen, %1 %, ist in der Historie gespeichert.</translation>
+    </message>
+    <message>
         <source>The dictionary &quot;%1&quot; is damaged and was not imported.</source>
         <translation>Das Wörterbuch &quot;%1&quot; ist beschädigt und wurde nicht importiert.</translation>
     </message>

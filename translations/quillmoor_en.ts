@@ -415,6 +415,38 @@
         <translation>Quillmoor</translation>
     </message>
     <message>
+        <source>The dictionary &quot;%1&quot; cannot be used: its affix file &quot;%2&quot; declares the encoding %3, and the game reads dictionaries in UTF-8 only.</source>
+        <translation>The dictionary &quot;%1&quot; cannot be used: its affix file &quot;%2&quot; declares the encoding %3, and the game reads dictionaries in UTF-8 only.</translation>
+    </message>
+    <message>
+        <source>The dictionary &quot;%1&quot; cannot be used: its affix file &quot;%2&quot; declares no encoding, so it is read as %3, and the game reads dictionaries in UTF-8 only.</source>
+        <translation>The dictionary &quot;%1&quot; cannot be used: its affix file &quot;%2&quot; declares no encoding, so it is read as %3, and the game reads dictionaries in UTF-8 only.</translation>
+    </message>
+    <message>
+        <source>A dictionary in UTF-8 says so on the line &quot;SET UTF-8&quot; of its affix file.</source>
+        <translation>A dictionary in UTF-8 says so on the line &quot;SET UTF-8&quot; of its affix file.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed, and the words you found are kept. Once the dictionary is in UTF-8, choose the language once more.</source>
+        <translation>Nothing was changed, and the words you found are kept. Once the dictionary is in UTF-8, choose the language once more.</translation>
+    </message>
+    <message>
+        <source>Your Lettrix score on the letters %1 could not be saved.</source>
+        <translation>Your Lettrix score on the letters %1 could not be saved.</translation>
+    </message>
+    <message>
+        <source>Your letters &quot;%1&quot; cannot be played in %2: they are not seven different letters of its alphabet. A new letter set starts.</source>
+        <translation>Your letters &quot;%1&quot; cannot be played in %2: they are not seven different letters of its alphabet. A new letter set starts.</translation>
+    </message>
+    <message>
+        <source>The dictionary of %1 has changed, and with it the letters of its words.</source>
+        <translation>The dictionary of %1 has changed, and with it the letters of its words.</translation>
+    </message>
+    <message>
+        <source>Your score on them, %1 %, is stored in the history.</source>
+        <translation>Your score on them, %1 %, is stored in the history.</translation>
+    </message>
+    <message>
         <source>The dictionary &quot;%1&quot; is damaged and was not imported.</source>
         <translation>The dictionary &quot;%1&quot; is damaged and was not imported.</translation>
     </message>

@@ -415,6 +415,38 @@
         <translation>Quillmoor</translation>
     </message>
     <message>
+        <source>The dictionary &quot;%1&quot; cannot be used: its affix file &quot;%2&quot; declares the encoding %3, and the game reads dictionaries in UTF-8 only.</source>
+        <translation>El diccionario &quot;%1&quot; no se puede usar: su archivo de afijos &quot;%2&quot; declara la codificación %3, y el juego solo lee diccionarios en UTF-8.</translation>
+    </message>
+    <message>
+        <source>The dictionary &quot;%1&quot; cannot be used: its affix file &quot;%2&quot; declares no encoding, so it is read as %3, and the game reads dictionaries in UTF-8 only.</source>
+        <translation>El diccionario &quot;%1&quot; no se puede usar: su archivo de afijos &quot;%2&quot; no declara ninguna codificación, así que se lee como %3, y el juego solo lee diccionarios en UTF-8.</translation>
+    </message>
+    <message>
+        <source>A dictionary in UTF-8 says so on the line &quot;SET UTF-8&quot; of its affix file.</source>
+        <translation>Un diccionario en UTF-8 lo indica con la línea &quot;SET UTF-8&quot; de su archivo de afijos.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed, and the words you found are kept. Once the dictionary is in UTF-8, choose the language once more.</source>
+        <translation>No se ha cambiado nada y las palabras que encontraste se conservan. Cuando el diccionario esté en UTF-8, elige el idioma de nuevo.</translation>
+    </message>
+    <message>
+        <source>Your Lettrix score on the letters %1 could not be saved.</source>
+        <translation>No se pudo guardar tu puntuación de Lettrix con las letras %1.</translation>
+    </message>
+    <message>
+        <source>Your letters &quot;%1&quot; cannot be played in %2: they are not seven different letters of its alphabet. A new letter set starts.</source>
+        <translation>Tus letras &quot;%1&quot; no se pueden jugar en %2: no son siete letras distintas de su alfabeto. Empieza un nuevo juego de letras.</translation>
+    </message>
+    <message>
+        <source>The dictionary of %1 has changed, and with it the letters of its words.</source>
+        <translation>El diccionario de %1 ha cambiado, y con él las letras de sus palabras.</translation>
+    </message>
+    <message>
+        <source>Your score on them, %1 %, is stored in the history.</source>
+        <translation>Tu puntuación con ellas, %1 %, está guardada en el historial.</translation>
+    </message>
+    <message>
         <source>The dictionary &quot;%1&quot; is damaged and was not imported.</source>
         <translation>El diccionario &quot;%1&quot; está dañado y no se importó.</translation>
     </message>

@@ -415,6 +415,38 @@
         <translation>Quillmoor</translation>
     </message>
     <message>
+        <source>The dictionary &quot;%1&quot; cannot be used: its affix file &quot;%2&quot; declares the encoding %3, and the game reads dictionaries in UTF-8 only.</source>
+        <translation>Le dictionnaire &quot;%1&quot; ne peut pas être utilisé : son fichier d'affixes &quot;%2&quot; déclare l'encodage %3, et le jeu ne lit que des dictionnaires en UTF-8.</translation>
+    </message>
+    <message>
+        <source>The dictionary &quot;%1&quot; cannot be used: its affix file &quot;%2&quot; declares no encoding, so it is read as %3, and the game reads dictionaries in UTF-8 only.</source>
+        <translation>Le dictionnaire &quot;%1&quot; ne peut pas être utilisé : son fichier d'affixes &quot;%2&quot; ne déclare aucun encodage, il est donc lu comme %3, et le jeu ne lit que des dictionnaires en UTF-8.</translation>
+    </message>
+    <message>
+        <source>A dictionary in UTF-8 says so on the line &quot;SET UTF-8&quot; of its affix file.</source>
+        <translation>Un dictionnaire en UTF-8 l'indique par la ligne &quot;SET UTF-8&quot; de son fichier d'affixes.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed, and the words you found are kept. Once the dictionary is in UTF-8, choose the language once more.</source>
+        <translation>Rien n'a été modifié, et les mots que vous avez trouvés sont conservés. Quand le dictionnaire sera en UTF-8, choisissez de nouveau la langue.</translation>
+    </message>
+    <message>
+        <source>Your Lettrix score on the letters %1 could not be saved.</source>
+        <translation>Votre score Lettrix sur les lettres %1 n'a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Your letters &quot;%1&quot; cannot be played in %2: they are not seven different letters of its alphabet. A new letter set starts.</source>
+        <translation>Vos lettres &quot;%1&quot; ne peuvent pas être jouées en %2 : ce ne sont pas sept lettres différentes de son alphabet. Un nouveau jeu de lettres commence.</translation>
+    </message>
+    <message>
+        <source>The dictionary of %1 has changed, and with it the letters of its words.</source>
+        <translation>Le dictionnaire de la langue %1 a changé, et avec lui les lettres de ses mots.</translation>
+    </message>
+    <message>
+        <source>Your score on them, %1 %, is stored in the history.</source>
+        <translation>Votre score sur ces lettres, %1 %, est enregistré dans l'historique.</translation>
+    </message>
+    <message>
         <source>The dictionary &quot;%1&quot; is damaged and was not imported.</source>
         <translation>Le dictionnaire &quot;%1&quot; est endommagé et n'a pas été importé.</translation>
     </message>

@@ -415,6 +415,38 @@
         <translation>Quillmoor</translation>
     </message>
     <message>
+        <source>The dictionary &quot;%1&quot; cannot be used: its affix file &quot;%2&quot; declares the encoding %3, and the game reads dictionaries in UTF-8 only.</source>
+        <translation>Il dizionario &quot;%1&quot; non può essere usato: il suo file degli affissi &quot;%2&quot; dichiara la codifica %3, e il gioco legge solo dizionari in UTF-8.</translation>
+    </message>
+    <message>
+        <source>The dictionary &quot;%1&quot; cannot be used: its affix file &quot;%2&quot; declares no encoding, so it is read as %3, and the game reads dictionaries in UTF-8 only.</source>
+        <translation>Il dizionario &quot;%1&quot; non può essere usato: il suo file degli affissi &quot;%2&quot; non dichiara alcuna codifica, quindi viene letto come %3, e il gioco legge solo dizionari in UTF-8.</translation>
+    </message>
+    <message>
+        <source>A dictionary in UTF-8 says so on the line &quot;SET UTF-8&quot; of its affix file.</source>
+        <translation>Un dizionario in UTF-8 lo dichiara con la riga &quot;SET UTF-8&quot; nel suo file degli affissi.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed, and the words you found are kept. Once the dictionary is in UTF-8, choose the language once more.</source>
+        <translation>Non è stato cambiato nulla, e le parole che hai trovato restano. Quando il dizionario sarà in UTF-8, scegli di nuovo la lingua.</translation>
+    </message>
+    <message>
+        <source>Your Lettrix score on the letters %1 could not be saved.</source>
+        <translation>Il tuo punteggio Lettrix con le lettere %1 non è stato salvato.</translation>
+    </message>
+    <message>
+        <source>Your letters &quot;%1&quot; cannot be played in %2: they are not seven different letters of its alphabet. A new letter set starts.</source>
+        <translation>Le tue lettere &quot;%1&quot; non si possono giocare in %2: non sono sette lettere diverse del suo alfabeto. Inizia una nuova serie di lettere.</translation>
+    </message>
+    <message>
+        <source>The dictionary of %1 has changed, and with it the letters of its words.</source>
+        <translation>Il dizionario di %1 è cambiato, e con esso le lettere delle sue parole.</translation>
+    </message>
+    <message>
+        <source>Your score on them, %1 %, is stored in the history.</source>
+        <translation>Il tuo punteggio con queste lettere, %1 %, è salvato nella cronologia.</translation>
+    </message>
+    <message>
         <source>The dictionary &quot;%1&quot; is damaged and was not imported.</source>
         <translation>Il dizionario &quot;%1&quot; è danneggiato e non è stato importato.</translation>
     </message>

@@ -415,6 +415,38 @@
         <translation>Quillmoor</translation>
     </message>
     <message>
+        <source>The dictionary &quot;%1&quot; cannot be used: its affix file &quot;%2&quot; declares the encoding %3, and the game reads dictionaries in UTF-8 only.</source>
+        <translation>Ordlistan &quot;%1&quot; kan inte användas: Dess affixfil &quot;%2&quot; anger teckenkodningen %3, och spelet läser bara ordlistor i UTF-8.</translation>
+    </message>
+    <message>
+        <source>The dictionary &quot;%1&quot; cannot be used: its affix file &quot;%2&quot; declares no encoding, so it is read as %3, and the game reads dictionaries in UTF-8 only.</source>
+        <translation>Ordlistan &quot;%1&quot; kan inte användas: Dess affixfil &quot;%2&quot; anger ingen teckenkodning, så den läses som %3, och spelet läser bara ordlistor i UTF-8.</translation>
+    </message>
+    <message>
+        <source>A dictionary in UTF-8 says so on the line &quot;SET UTF-8&quot; of its affix file.</source>
+        <translation>En ordlista i UTF-8 säger det med raden &quot;SET UTF-8&quot; i sin affixfil.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed, and the words you found are kept. Once the dictionary is in UTF-8, choose the language once more.</source>
+        <translation>Ingenting ändrades, och orden du har hittat finns kvar. När ordlistan är i UTF-8, välj språket igen.</translation>
+    </message>
+    <message>
+        <source>Your Lettrix score on the letters %1 could not be saved.</source>
+        <translation>Ditt Lettrix-resultat med bokstäverna %1 kunde inte sparas.</translation>
+    </message>
+    <message>
+        <source>Your letters &quot;%1&quot; cannot be played in %2: they are not seven different letters of its alphabet. A new letter set starts.</source>
+        <translation>Dina bokstäver &quot;%1&quot; kan inte spelas på %2: De är inte sju olika bokstäver ur dess alfabet. En ny bokstavsuppsättning börjar.</translation>
+    </message>
+    <message>
+        <source>The dictionary of %1 has changed, and with it the letters of its words.</source>
+        <translation>Ordlistan för %1 har ändrats, och med den bokstäverna i dess ord.</translation>
+    </message>
+    <message>
+        <source>Your score on them, %1 %, is stored in the history.</source>
+        <translation>Ditt resultat med dem, %1 %, är sparat i historiken.</translation>
+    </message>
+    <message>
         <source>The dictionary &quot;%1&quot; is damaged and was not imported.</source>
         <translation>Ordlistan &quot;%1&quot; är skadad och importerades inte.</translation>
     </message>

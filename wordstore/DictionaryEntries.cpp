@@ -114,6 +114,7 @@ QString DamageText(DictionaryDamagedError::Fault fault, qint64 entries, qint64 a
     case DictionaryDamagedError::Fault::Truncated:
         return QStringLiteral("it holds %1 of the %2 entries it announces").arg(entries).arg(announced);
     case DictionaryDamagedError::Fault::NoWords:
+    case DictionaryDamagedError::Fault::NotUtf8:
         break;
     }
     return QStringLiteral("it holds no word the games can use");
@@ -125,6 +126,22 @@ DictionaryDamagedError::DictionaryDamagedError(const QString &path, Fault fault,
     : DictionaryReadError(QStringLiteral("The dictionary \"%1\" is damaged: %2").arg(path, DamageText(fault, entries, announced))),
       path_(path), fault_(fault), entries_(entries), announced_(announced)
 {
+}
+
+DictionaryDamagedError::DictionaryDamagedError(const QString &path, const QString &message, const QString &encoding,
+                                               bool declared)
+    : DictionaryReadError(message), path_(path), fault_(Fault::NotUtf8), encoding_(encoding), encodingDeclared_(declared)
+{
+}
+
+DictionaryDamagedError DictionaryDamagedError::NotUtf8(const QString &path, const QString &encoding, bool declared)
+{
+    const QString why = declared
+                            ? QStringLiteral("its affix file declares the encoding %1").arg(encoding)
+                            : QStringLiteral("its affix file declares no encoding, which Hunspell reads as %1").arg(encoding);
+    return DictionaryDamagedError(
+        path, QStringLiteral("The dictionary \"%1\" is not in UTF-8, the encoding the game reads: %2").arg(path, why),
+        encoding, declared);
 }
 
 DictionaryShape ShapeOfDictionary(const QByteArray &fileData)

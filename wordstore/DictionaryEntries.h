@@ -17,27 +17,38 @@ private:
     QString message_;
 };
 
-// A word file that cannot be a whole Hunspell dictionary. Importing it would give the
-// language a handful of words (or none) for good, so it is refused before anything is
-// written; once the file is whole again the language is imported as usual.
+// A word file that cannot be a whole Hunspell dictionary, or one written in an encoding the
+// game does not read. Importing it would give the language a handful of words (or none, or
+// none with a letter beyond ASCII) for good, so it is refused before anything is written;
+// once the file is whole again, or in UTF-8, the language is imported as usual.
 class DictionaryDamagedError : public DictionaryReadError {
 public:
     enum class Fault {
         NoCountLine, // the first line is not the number of entries (an empty or random file)
         Truncated,   // clearly fewer entries than the first line announces (IsCutShort)
         NoWords,     // no entry the games can use, so no word and no letter to take
+        NotUtf8,     // the affix file declares another encoding (DictionaryEncoding.h)
     };
     DictionaryDamagedError(const QString &path, Fault fault, qint64 entries = 0, qint64 announced = 0);
+    // A dictionary in another encoding: the one its affix file declares, or Hunspell's
+    // default when it declares none.
+    static DictionaryDamagedError NotUtf8(const QString &path, const QString &encoding, bool declared);
     QString Path() const { return path_; }
     Fault WhatIsWrong() const { return fault_; }
     qint64 Entries() const { return entries_; }
     qint64 Announced() const { return announced_; }
+    QString Encoding() const { return encoding_; }
+    bool EncodingDeclared() const { return encodingDeclared_; }
 
 private:
+    DictionaryDamagedError(const QString &path, const QString &message, const QString &encoding, bool declared);
+
     QString path_;
     Fault fault_;
-    qint64 entries_;
-    qint64 announced_;
+    qint64 entries_ = 0;
+    qint64 announced_ = 0;
+    QString encoding_;
+    bool encodingDeclared_ = false;
 };
 
 // What a word file says of itself and what it holds: the number on its first line (after a

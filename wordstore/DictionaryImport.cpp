@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "platform/HeapPages.h"
 #include "platform/WordList.h"
+#include "wordstore/DictionaryEncoding.h"
 #include "wordstore/DictionarySource.h"
 #include "wordstore/SpellerFanOut.h"
 #include "wordstore/WordTables.h"
@@ -240,8 +241,10 @@ QString ImportDictionary(Database &db, const ImportSpeller &speller, const QStri
     // Taken before the file is read: a file that changes while it is read is imported again
     // on the next use, never recorded as imported when it was not.
     const DictionarySource source = SourceOfDictionary(dictionaryPath);
-    // The file is read, and looked at, before anything is written: a file that cannot be
-    // read, or that is damaged, leaves the database as it was.
+    // The files are read, and looked at, before anything is written: a file that cannot be
+    // read, that is damaged, or that is in an encoding the import does not read, leaves the
+    // database as it was.
+    DictionaryEncoding::RequireUtf8(dictionaryPath);
     const QByteArray data = ReadDictionaryFile(dictionaryPath);
     RequireWholeDictionary(dictionaryPath, data);
     // Declared before the fan-out, so that whatever ends the import, the workers are gone

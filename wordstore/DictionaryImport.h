@@ -55,8 +55,9 @@ struct ImportStats {
 // (RecordDictionarySource), so a failure leaves the tables as they were (and a
 // language without them is imported again the next time it is chosen) while work the caller
 // had not yet committed stays as it was. Throws DictionaryReadError when the file cannot be
-// read, DictionaryDamagedError when it is damaged (RequireWholeDictionary, or no usable word),
-// both before anything is written, and DatabaseError when the database refuses. The speller
+// read, DictionaryDamagedError when it is damaged (RequireWholeDictionary, or no usable word)
+// or its affix file declares an encoding other than UTF-8 (DictionaryEncoding::RequireUtf8),
+// all before anything is written, and DatabaseError when the database refuses. The speller
 // calls run on worker threads with their own handles; the database is used from the calling
 // thread only.
 QString ImportDictionary(Database &db, const THunspell &speller, const QString &dictionaryPath,

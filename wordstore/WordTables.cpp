@@ -117,3 +117,15 @@ QString HeptagramCapitals(const QString &word)
         return word;
     return capitals;
 }
+
+void ReadBannedWords(Database &db, const QString &wordsTable, WordList &banned)
+{
+    banned.Clear();
+    banned.SetSorted(false);
+    QSqlQuery &rows = db.Open(QStringLiteral("Select Wd from ") + wordsTable + QStringLiteral(" where Pan=?"),
+                              {QStringLiteral("x")});
+    while (rows.next())
+        banned.Add(rows.value(0).toString());
+    db.Close();
+    banned.SetSorted(true);
+}

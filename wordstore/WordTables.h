@@ -44,6 +44,9 @@ void CheckWordRules(Database &db);
 // True when the database holds a table of exactly this name.
 bool TableExists(Database &db, const QString &tableName);
 
+// Fills the list with the banned words (kind "x") of a word table, sorted.
+void ReadBannedWords(Database &db, const QString &wordsTable, WordList &banned);
+
 // The speller's answer for the word; false while it has no dictionary open.
 bool IsSpelled(const THunspell &speller, const QString &word);
 

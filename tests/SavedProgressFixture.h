@@ -173,6 +173,26 @@ inline void LeaveTheSet(Program &p, LeavingPath path)
     }
 }
 
+// Checks that the move of LeaveTheSet was made: the language, player or letters it chose are
+// in play.
+inline void CheckTheMoveWasMade(Program &p, LeavingPath path)
+{
+    switch (path) {
+    case LeavingPath::NewGame:
+        break;
+    case LeavingPath::Language:
+        QCOMPARE(int(p.State().LanguageNumber), 2);
+        QVERIFY(p.form->findChild<QAction *>(QStringLiteral("French"))->isChecked());
+        break;
+    case LeavingPath::Player:
+        QCOMPARE(p.State().Player, QStringLiteral("Bob"));
+        break;
+    case LeavingPath::Letters:
+        QCOMPARE(p.form->Letters(), QStringLiteral("tunogrw"));
+        break;
+    }
+}
+
 // Imports the English dictionary once for the cases of a test program.
 inline void ImportEnglish()
 {

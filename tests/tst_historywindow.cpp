@@ -184,6 +184,18 @@ qlonglong SaveResult(Database &db, HistoryGame game, int n)
     return id;
 }
 
+// Stores that many results, the numbers given into the list; a save that fails fails the test.
+void SaveResults(Database &db, HistoryGame game, int count, QList<qlonglong> &given)
+{
+    for (int n = 0; n < count; ++n) {
+        try {
+            given << SaveResult(db, game, n);
+        } catch (const DatabaseError &error) {
+            QFAIL(qPrintable(QStringLiteral("save %1 failed: %2").arg(n).arg(error.Message())));
+        }
+    }
+}
+
 // The table of the game as the game creates it, holding rows with these numbers (a hand edit).
 void TableWithIds(Database &db, HistoryGame game, const QList<qlonglong> &ids)
 {
@@ -227,13 +239,7 @@ void TestHistoryWindow::hugeIdsLeaveRoomForLaterResults()
     Database &db = *f.state.Db;
     TableWithIds(db, game, stored);
     QList<qlonglong> given;
-    for (int n = 0; n < expected.size(); ++n) {
-        try {
-            given << SaveResult(db, game, n);
-        } catch (const DatabaseError &error) {
-            QFAIL(qPrintable(QStringLiteral("save %1 failed: %2").arg(n).arg(error.Message())));
-        }
-    }
+    SaveResults(db, game, int(expected.size()), given);
     QCOMPARE(given, expected);
 
     const QString table = HistoryRecords::TableName(game);
@@ -298,13 +304,7 @@ void TestHistoryWindow::idsCountWhateverTheirType()
     db.Commit();
 
     QList<qlonglong> given;
-    for (int n = 0; n < expected.size(); ++n) {
-        try {
-            given << SaveResult(db, game, n);
-        } catch (const DatabaseError &error) {
-            QFAIL(qPrintable(QStringLiteral("save %1 failed: %2").arg(n).arg(error.Message())));
-        }
-    }
+    SaveResults(db, game, int(expected.size()), given);
     QCOMPARE(given, expected);
     // Each result in a row of its own under its number, beside every row that was there.
     QCOMPARE(db.Scalar(QStringLiteral("Select count(*) from %1").arg(table)).toInt(),

@@ -269,21 +269,9 @@ void TestLockedDatabase::aSetWhoseScoreCannotBeStoredMayBeLeft()
         QCOMPARE(answers.texts.size(), 1);
         QCOMPARE(answers.questionDefaults.size(), 1);
     }
-    switch (path) {
-    case LeavingPath::NewGame:
+    if (path == LeavingPath::NewGame)
         QVERIFY(p.form->Letters() != letters);
-        break;
-    case LeavingPath::Language:
-        QCOMPARE(int(p.State().LanguageNumber), 2);
-        QVERIFY(p.form->findChild<QAction *>(QStringLiteral("French"))->isChecked());
-        break;
-    case LeavingPath::Player:
-        QCOMPARE(p.State().Player, QStringLiteral("Bob"));
-        break;
-    case LeavingPath::Letters:
-        QCOMPARE(p.form->Letters(), QStringLiteral("tunogrw"));
-        break;
-    }
+    CheckTheMoveWasMade(p, path);
     QVERIFY(p.State().FoundWords.IsEmpty());
     const StoredSettings onDisk = SettingsOnDisk(p.State());
     QVERIFY(onDisk.FoundWords.IsEmpty());

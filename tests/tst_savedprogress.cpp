@@ -58,19 +58,7 @@ void TestSavedProgress::scoreOfTheSetLeftIsStored()
     QCOMPARE(StoredScore(p.State(), letters, QStringLiteral("Ann")), QString()); // nothing stored yet
 
     LeaveTheSet(p, path);
-    switch (path) {
-    case LeavingPath::NewGame:
-        break;
-    case LeavingPath::Language:
-        QCOMPARE(p.State().LanguageNumber, 2);
-        break;
-    case LeavingPath::Player:
-        QCOMPARE(p.State().Player, QStringLiteral("Bob"));
-        break;
-    case LeavingPath::Letters:
-        QCOMPARE(p.form->Letters(), QStringLiteral("tunogrw"));
-        break;
-    }
+    CheckTheMoveWasMade(p, path);
 
     QVERIFY(p.State().FoundWords.IsEmpty());
     // The set left is stored for the player who played it, in the language it was played in.

@@ -104,6 +104,15 @@ QMap<QString, QString> Expected(const QString &alphabet, const QString &pairs)
     return words;
 }
 
+// A language's word table as an earlier import left it: one word.
+void WriteEarlierTable(const QString &file, const QString &table, const QString &word)
+{
+    Database db(file);
+    db.Execute(QStringLiteral("CREATE TABLE %1 (Wd,Pan, PRIMARY KEY (Wd))").arg(table));
+    db.Execute(QStringLiteral("INSERT INTO %1 VALUES (?, ?)").arg(table), {word, QStringLiteral("0")});
+    db.Commit();
+}
+
 } // namespace
 
 class TestDictionaryImport : public QObject {
@@ -444,13 +453,7 @@ void TestDictionaryImport::damagedFilesAreRefused()
     QVERIFY(speller.SetDictionary(WriteDictionary(folder, "2\nwalk/S\nhello\n", FixtureAffix, QStringLiteral("speller"))));
     const QString dictionary = WriteDictionary(folder, dic);
     const QString file = folder.filePath(QStringLiteral("Quillmoor.db"));
-    {
-        // The language's tables as an earlier import left them.
-        Database db(file);
-        db.Execute(QStringLiteral("CREATE TABLE en_Words (Wd,Pan, PRIMARY KEY (Wd))"));
-        db.Execute(QStringLiteral("INSERT INTO en_Words VALUES (?, ?)"), {QStringLiteral("earlier"), QStringLiteral("0")});
-        db.Commit();
-    }
+    WriteEarlierTable(file, QStringLiteral("en_Words"), QStringLiteral("earlier"));
     Database db(file);
     QStringList seen;
     db.SetObserver([&seen](const QString &statement) { seen << statement; });
@@ -512,13 +515,7 @@ void TestDictionaryImport::dictionaryInAnotherEncodingIsRefused()
     THunspell speller(false);
     QVERIFY(speller.SetDictionary(dictionary));
     const QString file = folder.filePath(QStringLiteral("Quillmoor.db"));
-    {
-        // The language's tables as an earlier import left them.
-        Database db(file);
-        db.Execute(QStringLiteral("CREATE TABLE de_Words (Wd,Pan, PRIMARY KEY (Wd))"));
-        db.Execute(QStringLiteral("INSERT INTO de_Words VALUES (?, ?)"), {QStringLiteral("früher"), QStringLiteral("0")});
-        db.Commit();
-    }
+    WriteEarlierTable(file, QStringLiteral("de_Words"), QStringLiteral("früher"));
     Database db(file);
     QStringList seen;
     db.SetObserver([&seen](const QString &statement) { seen << statement; });
